@@ -12,6 +12,7 @@ endfunction()
 redoubt_common_headers(optimised_headers ${REDOUBT_OPTIMISE})
 redoubt_common_headers(quick_headers -O0)
 redoubt_common_headers(test_headers -O0 <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
 
 function(redoubt_compile name level headers)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
