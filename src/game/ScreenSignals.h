@@ -21,7 +21,7 @@ struct ScreenSignals {
     Signal<int> WeaponAmmoRewarded;    ///< The rounds that a video earned.
     Signal<int> EquipmentAmmoRewarded; ///< The charges that a video earned.
 
-    Signal<> OpponentChosen; ///< `GameManager::Opponent` is ready for the opponent base section.
+    Signal<> OpponentChosen;         ///< `GameManager::Opponent` is ready for the opponent base section.
     Signal<> TutorialOpponentChosen; ///< Follows `OpponentChosen` when the tutorial waits to show its next step.
 
     Signal<const std::string&> ChallengeFinished; ///< The data string of the popup that congratulates the player.

@@ -1,5 +1,8 @@
 #include "platform/Engine.h"
 
+#include "platform/core/Preferences.h"
+#include "platform/net/Http.h"
+
 namespace redoubt {
 namespace {
 
@@ -15,6 +18,7 @@ void Engine::Frame(float realSeconds) {
     world_.AdvanceClock(realSeconds);
 
     world_.MainThread.RunPosted();
+    Step(world_, &Http::Update);
 
     world_.RunSceneLoad();
     world_.RunFirstFrames();
@@ -27,6 +31,7 @@ void Engine::Frame(float realSeconds) {
     world_.RunLateUpdates();
 
     world_.RunDestruction();
+    if (auto* preferences = world_.TryGet<Preferences>()) preferences->Update(realSeconds);
 }
 
 void Engine::Run(float seconds) {

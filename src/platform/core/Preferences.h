@@ -17,7 +17,7 @@ class Preferences {
 public:
     /// A store that is never written anywhere.
     Preferences();
-    /// Creates the folder if need be and holds it while the store lives. Throws when another game holds it.
+    /// Creates the folder if need be and holds it while the store lives. Throws FileError when another game does.
     explicit Preferences(const std::filesystem::path& dataFolder);
     ~Preferences();
 
@@ -46,10 +46,10 @@ private:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    static Values Parse(const std::string& text);
-    std::string ToText() const;
-    void Load();
+    const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    bool Load(const std::filesystem::path& file);
+    std::string ToText() const;
 
     std::filesystem::path folder_;
     std::unique_ptr<FolderLock> lock_;
