@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// What the people who run a server can do to an account, whether or not the server is running. `player` is an id or
+// an invite code. Each throws `std::runtime_error` when there is no such server database or player.
+namespace redoubt {
+
+void SetPlayerLocked(const std::filesystem::path& dataDir, std::string_view player, bool locked);
+
+/// The player's game fetches the text at its next start.
+void SendSupportAnswer(const std::filesystem::path& dataDir, std::string_view player, std::string_view text);
+
+} // namespace redoubt
