@@ -1,5 +1,8 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+
 #include "platform/core/Preferences.h"
 #include "platform/net/Http.h"
 
@@ -17,6 +20,7 @@ void Step(World& world, Result (System::*step)()) {
 void Engine::Frame(float realSeconds) {
     world_.AdvanceClock(realSeconds);
 
+    Step(world_, &Input::BeginFrame);
     world_.MainThread.RunPosted();
     Step(world_, &Http::Update);
 
@@ -30,6 +34,7 @@ void Engine::Frame(float realSeconds) {
 
     world_.RunLateUpdates();
 
+    Step(world_, &Audio::Update);
     world_.RunDestruction();
     if (auto* preferences = world_.TryGet<Preferences>()) preferences->Update(realSeconds);
 }

@@ -9,12 +9,17 @@
 
 namespace redoubt {
 
+class World;
+
 /// The two named buttons: the captured mouse's left button, and Escape or a phone's back key.
 enum class NamedButton { Fire1, Pause };
 
 /// What the player does in this frame. Devices, tests and scripts all feed it through Inject.
 class Input {
 public:
+    Input() = default;
+    explicit Input(World&) {}
+
     /// Oldest first. The mouse is finger kMouseFinger while its left button is down and the pointer is free.
     std::span<const Touch> Touches() const { return touches_.All(); }
     const Touch* FindTouch(int fingerId) const { return touches_.Find(fingerId); }
