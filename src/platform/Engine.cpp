@@ -1,9 +1,8 @@
 #include "platform/Engine.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/input/Input.h"
-
 #include "platform/core/Preferences.h"
+#include "platform/input/Input.h"
 #include "platform/net/Http.h"
 
 namespace redoubt {

@@ -89,9 +89,8 @@ Mixer::Setting Audio::HeardFrom(Vec3 position, float minDistance, float maxDista
     const Vec3 offset = position - ears.Position();
     const float distance = glm::length(offset);
     if (distance >= maxDistance) return {.Gain = 0};
-    const float falloff = distance <= minDistance
-                              ? 1
-                              : minDistance / distance * (maxDistance - distance) / (maxDistance - minDistance);
+    const float falloff =
+        distance <= minDistance ? 1 : minDistance / distance * (maxDistance - distance) / (maxDistance - minDistance);
     // Within a metre the sound closes in on the middle, rather than flipping from ear to ear.
     return {.Gain = falloff, .Pan = kWidestPan * glm::dot(offset, ears.Right()) / std::max(distance, 1.0f)};
 }

@@ -34,7 +34,8 @@ private:
 Wave Wind(Random& random, float hertz, float resonance) {
     const Contour gust = Wander(random, 0.4f, 1, 2.3f, kBed);
     return Noise(random, kBed)
-        .Filter(Pass::Band, [&](float t) { return hertz * (0.4f + gust(t)); }, resonance)
+        .Filter(
+            Pass::Band, [&](float t) { return hertz * (0.4f + gust(t)); }, resonance)
         .Low(hertz * 4)
         .Shape(gust);
 }
@@ -88,15 +89,17 @@ Stereo Harbour(Random& random) {
     Soundscape place;
     place.Bed(0.8f, [&] {
         const Contour swell = Wander(random, 0.3f, 1, 1.7f, kBed);
-        return Noise(random, kBed).Filter(Pass::Low, [&](float t) { return 2200 * swell(t) * swell(t); }).High(90).Shape(swell);
+        return Noise(random, kBed)
+            .Filter(Pass::Low, [&](float t) { return 2200 * swell(t) * swell(t); })
+            .High(90)
+            .Shape(swell);
     });
     place.Bed(0.3f, [&] { return Rumble(random, 110); });
     place.Event(Calls(random, 1350, 0.28f, 4), 0.35f, 5, -0.6f);
     place.Event(Calls(random, 1500, 0.22f, 5), 0.2f, 15.5f, 0.7f);
     place.Event(Saw(Steady(98), 2.6f).Add(Saw(Steady(123.5f), 2.6f)).Low(420).Fade(0.25f, 0.6f), 0.35f, 8, 0.3f);
     place.Event(Creak(random, 340), 0.25f, 13, -0.4f);
-    for (float at : {20.0f, 20.9f})
-        place.Event(Metal(random, 620, 0.5f).Low(2500), 0.18f, at, 0.5f);
+    for (float at : {20.0f, 20.9f}) place.Event(Metal(random, 620, 0.5f).Low(2500), 0.18f, at, 0.5f);
     return place.Mix();
 }
 
@@ -108,8 +111,7 @@ Stereo Refinery(Random& random) {
     place.Bed(0.1f, [&] { return Wind(random, 1500, 6); });
     for (const auto& [at, pan] : {std::pair{3.0f, 0.7f}, {16.0f, -0.6f}})
         place.Event(Burst(random, 3800, 0.6f).Low(7000).Fade(0.08f, 1), 0.35f, at, pan);
-    for (float at : {8.0f, 8.7f, 9.4f, 21.0f})
-        place.Event(Metal(random, 290, 0.18f).Low(2200), 0.3f, at, -0.3f);
+    for (float at : {8.0f, 8.7f, 9.4f, 21.0f}) place.Event(Metal(random, 290, 0.18f).Low(2200), 0.3f, at, -0.3f);
     return place.Mix();
 }
 

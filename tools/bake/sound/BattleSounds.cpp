@@ -72,7 +72,8 @@ Wave BodyFall(Random& random) {
 Wave Explosion(Random& random, float decay) {
     const float seconds = decay * 5;
     const Contour roll = Wander(random, 0.5f, 1, 0.06f, seconds);
-    Wave blast = Noise(random, seconds).Filter(Pass::Low, Glide(3800, 170, decay * 1.3f)).Shape(roll).Decay(decay).Scaled();
+    Wave blast =
+        Noise(random, seconds).Filter(Pass::Low, Glide(3800, 170, decay * 1.3f)).Shape(roll).Decay(decay).Scaled();
     blast.Add(Noise(random, seconds).Band(85, 1).Decay(decay * 1.3f).Scaled(), 0.55f);
     blast.Add(Thump(120, 36, decay * 0.4f), 0.55f);
     blast.Add(Burst(random, 2400, 0.015f, 0.5f), 0.7f);
@@ -84,8 +85,7 @@ Wave FlashBang(Random& random) {
     Wave bang = Burst(random, 2600, 0.05f, 0.5f);
     bang.Add(Burst(random, 600, 0.08f));
     Wave out = bang.Add(Thump(200, 60, 0.05f), 0.6f).Drive(4).WithRoom(1.3f, 0.3f);
-    for (float hertz : {3520.0f, 3526.0f})
-        out.Add(Sine(Steady(hertz), 2.2f).Fade(0.15f, 1.9f), 0.025f);
+    for (float hertz : {3520.0f, 3526.0f}) out.Add(Sine(Steady(hertz), 2.2f).Fade(0.15f, 1.9f), 0.025f);
     return out;
 }
 
@@ -117,8 +117,7 @@ Wave BombDefused(Random& random) {
 
 Wave SafeDial(Random& random) {
     Wave dial;
-    for (float at : {0.0f, 0.04f, 0.075f, 0.12f})
-        dial.Add(Metal(random, 2400, 0.006f), 0.55f, at);
+    for (float at : {0.0f, 0.04f, 0.075f, 0.12f}) dial.Add(Metal(random, 2400, 0.006f), 0.55f, at);
     return dial.Add(Metal(random, 1000, 0.018f), 1, 0.17f);
 }
 
@@ -126,8 +125,7 @@ Wave SafeOpen(Random& random) {
     Wave door = Metal(random, 700, 0.03f).Scaled(0.6f);
     door.Add(Metal(random, 210, 0.14f), 1, 0.16f).Add(Thump(130, 60, 0.06f), 0.7f, 0.16f);
     const Wave hinge = Saw(Glide(38, 85, 0.6f), 0.65f).Fade(0.15f, 0.3f);
-    for (float hertz : {640.0f, 1130.0f, 1870.0f})
-        door.Add(hinge.Band(hertz, 22).Scaled(), 0.14f, 0.35f);
+    for (float hertz : {640.0f, 1130.0f, 1870.0f}) door.Add(hinge.Band(hertz, 22).Scaled(), 0.14f, 0.35f);
     return door.WithRoom(0.7f, 0.2f);
 }
 
@@ -135,26 +133,39 @@ Wave SafeOpen(Random& random) {
 
 std::vector<Recipe> BattleRecipes() {
     return {
-        Effect("step_dirt", -16, [](Random& r) { return Step(r, 2300, 26); }, 4),
-        Effect("step_stone", -16, [](Random& r) { return Step(r, 3400, 4).WithRoom(0.25f, 0.15f); }, 4),
-        Effect("step_snow", -16, [](Random& r) { return Step(r, 1100, 60).Add(Crackle(r, 1400, 0.22f, 70), 0.5f); }, 4),
+        Effect(
+            "step_dirt", -16, [](Random& r) { return Step(r, 2300, 26); }, 4),
+        Effect(
+            "step_stone", -16, [](Random& r) { return Step(r, 3400, 4).WithRoom(0.25f, 0.15f); }, 4),
+        Effect(
+            "step_snow", -16, [](Random& r) { return Step(r, 1100, 60).Add(Crackle(r, 1400, 0.22f, 70), 0.5f); }, 4),
         Effect("impact_ground", -12, ImpactGround, 3),
-        Effect("impact_metal", -11, [](Random& r) { return Metal(r, r.Range(900.0f, 1400.0f), 0.05f).Drive(2); }, 3),
+        Effect(
+            "impact_metal", -11, [](Random& r) { return Metal(r, r.Range(900.0f, 1400.0f), 0.05f).Drive(2); }, 3),
         Effect("impact_flesh", -9, ImpactFlesh, 3),
-        Effect("impact_shield", -10, [](Random& r) { return Metal(r, 460, 0.05f).Add(Burst(r, 2500, 0.015f), 0.7f).Drive(2); }, 3),
+        Effect(
+            "impact_shield", -10,
+            [](Random& r) { return Metal(r, 460, 0.05f).Add(Burst(r, 2500, 0.015f), 0.7f).Drive(2); }, 3),
         Effect("ricochet", -12, Ricochet, 3),
         Effect("shield_break", -5, ShieldBreak),
         Effect("hit_marker", -13, [](Random& r) { return Wood(r, 1900, 0.01f).Add(Thump(420, 240, 0.012f), 0.5f); }),
         Effect("hit_head", -10, [](Random& r) { return Metal(r, 2350, 0.07f).Add(Thump(380, 160, 0.02f), 0.6f); }),
-        Effect("hit_kill", -9, [](Random& r) { return Wood(r, 900, 0.02f).Add(Thump(200, 70, 0.05f)).Add(Bell(1568, 0.07f), 0.5f, 0.05f); }),
-        Effect("pain", -9, [](Random& r) { return Grunt(r, r.Range(0.2f, 0.32f), 0.3f); }, 4),
-        Effect("death", -8, [](Random& r) { return Grunt(r, r.Range(0.55f, 0.75f), 0.55f); }, 3),
+        Effect("hit_kill", -9,
+               [](Random& r) {
+                   return Wood(r, 900, 0.02f).Add(Thump(200, 70, 0.05f)).Add(Bell(1568, 0.07f), 0.5f, 0.05f);
+               }),
+        Effect(
+            "pain", -9, [](Random& r) { return Grunt(r, r.Range(0.2f, 0.32f), 0.3f); }, 4),
+        Effect(
+            "death", -8, [](Random& r) { return Grunt(r, r.Range(0.55f, 0.75f), 0.55f); }, 3),
         Effect("body_fall", -11, BodyFall, 2),
-        Effect("explosion_frag", -3, [](Random& r) { return Explosion(r, 0.4f); }, 2),
+        Effect(
+            "explosion_frag", -3, [](Random& r) { return Explosion(r, 0.4f); }, 2),
         Effect("explosion_flash", -3, FlashBang),
         Effect("explosion_smoke", -6, SmokePop),
         {.Name = "smoke_loop", .PeakDecibels = -10, .Make = SmokeLoop, .Loops = true},
-        Effect("bomb_beep", -14, [](Random& r) { return Beep(1976, 0.09f).Add(Wood(r, 1200, 0.005f), 0.5f).WithRoom(0.2f, 0.2f); }),
+        Effect("bomb_beep", -14,
+               [](Random& r) { return Beep(1976, 0.09f).Add(Wood(r, 1200, 0.005f), 0.5f).WithRoom(0.2f, 0.2f); }),
         Effect("bomb_defused", -7, BombDefused),
         Effect("safe_beep", -11, SafeDial),
         Effect("safe_open", -6, SafeOpen),

@@ -90,8 +90,7 @@ Wave Tom(Random& random) {
 
 Wave Cymbal(Random& random) {
     Wave cymbal = Burst(random, 7000, 0.55f, 0.7f);
-    for (float hertz : {2900.0f, 4300.0f, 5600.0f})
-        cymbal.Add(Burst(random, hertz, 0.45f, 14), 0.22f);
+    for (float hertz : {2900.0f, 4300.0f, 5600.0f}) cymbal.Add(Burst(random, hertz, 0.45f, 14), 0.22f);
     return cymbal.High(1800).Scaled();
 }
 

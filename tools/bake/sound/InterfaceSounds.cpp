@@ -20,7 +20,8 @@ Wave Coins(Random& random, int count, float seconds) {
     for (int coin = 0; coin < count; ++coin) {
         const float slot = static_cast<float>(coin) + (coin == 0 ? 0 : random.Range(-0.35f, 0.35f));
         const float gain = random.Range(0.5f, 1.0f);
-        coins.Add(Metal(random, random.Range(2600.0f, 4200.0f), 0.05f), gain, seconds * slot / static_cast<float>(count));
+        coins.Add(Metal(random, random.Range(2600.0f, 4200.0f), 0.05f), gain,
+                  seconds * slot / static_cast<float>(count));
     }
     return coins.Scaled();
 }
@@ -50,8 +51,7 @@ Wave Place(Random& random) {
 
 Wave Upgrade(Random& random) {
     Wave out;
-    for (float at : {0.0f, 0.05f, 0.1f, 0.15f})
-        out.Add(Metal(random, 1500 + 3000 * at, 0.01f), 0.5f, at);
+    for (float at : {0.0f, 0.05f, 0.1f, 0.15f}) out.Add(Metal(random, 1500 + 3000 * at, 0.01f), 0.5f, at);
     out.Add(Metal(random, 880, 0.08f), 0.7f, 0.24f);
     return out.Add(Run({"D5", "A5", "D6"}, 0.07f, 0.16f), 0.8f, 0.24f);
 }
@@ -81,13 +81,15 @@ Wave Fanfare(Random& random, std::initializer_list<const char*> notes, float hel
 Wave StrikeStart(Random& random) {
     Wave out = Whoosh(random, 200, 2500, 0.4f).Scaled(0.4f);
     out.Add(WarDrum(random), 1, 0.3f);
-    for (const char* note : {"C3", "G3", "C4"})
-        out.Add(Horn(random, NoteHertz(note), 0.6f), 0.4f, 0.3f);
+    for (const char* note : {"C3", "G3", "C4"}) out.Add(Horn(random, NoteHertz(note), 0.6f), 0.4f, 0.3f);
     return out.WithRoom(1.4f, 0.3f);
 }
 
 Wave Pickup(Random& random, const Wave& material, std::initializer_list<const char*> notes) {
-    return Whoosh(random, 700, 4000, 0.25f).Scaled(0.25f).Add(material, 0.7f).Add(Run(notes, 0.06f, 0.12f), 0.8f, 0.04f);
+    return Whoosh(random, 700, 4000, 0.25f)
+        .Scaled(0.25f)
+        .Add(material, 0.7f)
+        .Add(Run(notes, 0.06f, 0.12f), 0.8f, 0.04f);
 }
 
 } // namespace
@@ -97,27 +99,68 @@ std::vector<Recipe> InterfaceRecipes() {
         Effect("ui_click", -12, [](Random& r) { return Click(r, 1300); }),
         Effect("ui_back", -13, [](Random& r) { return Click(r, 1100).Add(Click(r, 760), 0.8f, 0.05f); }),
         Effect("ui_toggle", -13, [](Random& r) { return Click(r, 1000).Add(Click(r, 1600), 0.8f, 0.04f); }),
-        Effect("ui_select", -11, [](Random& r) { return Click(r, 900).Add(Run({"A5", "D6"}, 0.045f, 0.05f), 0.6f); }),
+        Effect("ui_select", -11,
+               [](Random& r) {
+                   return Click(r, 900).Add(Run({"A5", "D6"}, 0.045f, 0.05f), 0.6f);
+               }),
         Effect("ui_popup", -17, [](Random& r) { return Whoosh(r, 400, 2200, 0.18f).Add(Click(r, 700), 0.4f, 0.12f); }),
-        Effect("ui_notice", -14, [](Random&) { return Run({"F5", "C6"}, 0.09f, 0.12f); }),
+        Effect("ui_notice", -14,
+               [](Random&) {
+                   return Run({"F5", "C6"}, 0.09f, 0.12f);
+               }),
         Effect("ui_error", -14, Refusal),
-        Effect("tower_select", -11, [](Random& r) { return Metal(r, 800, 0.02f).Add(Thump(140, 330, 0.035f), 0.7f).Add(Click(r, 1500), 0.6f, 0.06f); }),
+        Effect("tower_select", -11,
+               [](Random& r) {
+                   return Metal(r, 800, 0.02f).Add(Thump(140, 330, 0.035f), 0.7f).Add(Click(r, 1500), 0.6f, 0.06f);
+               }),
         Effect("tower_place", -8, Place),
         Effect("upgrade", -8, Upgrade),
-        Effect("purchase", -8, [](Random& r) { return Click(r, 600).Add(Coins(r, 5, 0.2f), 0.6f).Add(Run({"A6", "D7"}, 0.07f, 0.14f), 0.8f, 0.08f); }),
-        Effect("coins", -10, [](Random& r) { return Coins(r, 9, 0.42f).WithRoom(0.4f, 0.15f); }, 2),
+        Effect("purchase", -8,
+               [](Random& r) {
+                   return Click(r, 600).Add(Coins(r, 5, 0.2f), 0.6f).Add(Run({"A6", "D7"}, 0.07f, 0.14f), 0.8f, 0.08f);
+               }),
+        Effect(
+            "coins", -10, [](Random& r) { return Coins(r, 9, 0.42f).WithRoom(0.4f, 0.15f); }, 2),
         Effect("coin_tick", -17, CoinTick, 3),
         Effect("star", -7, Star),
-        Effect("bonus", -9, [](Random& r) { return Pickup(r, Tom(r), {"G5", "C6", "G6"}); }),
-        Effect("pickup_gold", -8, [](Random& r) { return Pickup(r, Coins(r, 6, 0.3f), {"G5", "C6", "Eb6", "G6"}); }),
-        Effect("pickup_health", -8, [](Random& r) { return Pickup(r, Thump(260, 620, 0.07f), {"Eb5", "G5", "Bb5"}); }),
-        Effect("pickup_ammo", -8, [](Random& r) { return Pickup(r, Crackle(r, 1800, 0.2f, 12), {"G4", "C5"}); }),
-        Effect("pickup_armor", -8, [](Random& r) { return Pickup(r, Metal(r, 390, 0.12f), {"C5", "G5", "C6"}); }),
-        Effect("wheel_tick", -13, [](Random& r) { return Wood(r, 1500, 0.006f).Add(Wood(r, 520, 0.007f), 0.7f); }, 2),
-        Effect("reward", -7, [](Random& r) { return Run({"D5", "F#5", "A5", "D6", "F#6", "A6"}, 0.06f, 0.2f).Add(Coins(r, 10, 0.6f), 0.35f, 0.2f); }),
-        Effect("level_up", -5, [](Random& r) { return Fanfare(r, {"D4", "F#4", "A4", "D5"}, 0.9f); }),
-        Effect("result_finish", -9, [](Random& r) { return WarDrum(r).Add(Run({"D5", "A5"}, 0.05f, 0.2f), 0.7f); }),
-        Effect("team_move", -13, [](Random& r) { return Burst(r, 1900, 0.035f, 2).Drive(3).Add(Run({"C6", "G6"}, 0.07f, 0.03f), 0.9f, 0.08f); }),
+        Effect("bonus", -9,
+               [](Random& r) {
+                   return Pickup(r, Tom(r), {"G5", "C6", "G6"});
+               }),
+        Effect("pickup_gold", -8,
+               [](Random& r) {
+                   return Pickup(r, Coins(r, 6, 0.3f), {"G5", "C6", "Eb6", "G6"});
+               }),
+        Effect("pickup_health", -8,
+               [](Random& r) {
+                   return Pickup(r, Thump(260, 620, 0.07f), {"Eb5", "G5", "Bb5"});
+               }),
+        Effect("pickup_ammo", -8,
+               [](Random& r) {
+                   return Pickup(r, Crackle(r, 1800, 0.2f, 12), {"G4", "C5"});
+               }),
+        Effect("pickup_armor", -8,
+               [](Random& r) {
+                   return Pickup(r, Metal(r, 390, 0.12f), {"C5", "G5", "C6"});
+               }),
+        Effect(
+            "wheel_tick", -13, [](Random& r) { return Wood(r, 1500, 0.006f).Add(Wood(r, 520, 0.007f), 0.7f); }, 2),
+        Effect("reward", -7,
+               [](Random& r) {
+                   return Run({"D5", "F#5", "A5", "D6", "F#6", "A6"}, 0.06f, 0.2f).Add(Coins(r, 10, 0.6f), 0.35f, 0.2f);
+               }),
+        Effect("level_up", -5,
+               [](Random& r) {
+                   return Fanfare(r, {"D4", "F#4", "A4", "D5"}, 0.9f);
+               }),
+        Effect("result_finish", -9,
+               [](Random& r) {
+                   return WarDrum(r).Add(Run({"D5", "A5"}, 0.05f, 0.2f), 0.7f);
+               }),
+        Effect("team_move", -13,
+               [](Random& r) {
+                   return Burst(r, 1900, 0.035f, 2).Drive(3).Add(Run({"C6", "G6"}, 0.07f, 0.03f), 0.9f, 0.08f);
+               }),
         Effect("strike_start", -5, StrikeStart),
     };
 }

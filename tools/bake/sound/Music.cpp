@@ -7,7 +7,8 @@ namespace {
 /// A slow march in D minor: the lute alone, the horn's theme, then a brighter answer that leads back.
 Stereo MenuMusic(Random& random) {
     constexpr auto kVerse = "D3 F3 A3 | Bb2 F3 D4 | F3 A3 C4 | C3 G3 E4 | D3 F3 A3 | Bb2 F3 D4 | G2 G3 Bb3 | A2 E3 C#4";
-    constexpr auto kAnswer = "Bb2 F3 D4 | C3 G3 E4 | F3 A3 C4 | D3 F3 A3 | G2 G3 Bb3 | Bb2 F3 D4 | A2 E3 D4 | A2 E3 C#4";
+    constexpr auto kAnswer =
+        "Bb2 F3 D4 | C3 G3 E4 | F3 A3 C4 | D3 F3 A3 | G2 G3 Bb3 | Bb2 F3 D4 | A2 E3 D4 | A2 E3 C#4";
     Score score(random, 92);
     for (const auto& [bar, chords] : {std::pair{0, kVerse}, {8, kVerse}, {16, kAnswer}}) {
         score.Chords(Strings, bar == 0 ? 0.13f : 0.17f, bar, chords);
@@ -19,8 +20,9 @@ Stereo MenuMusic(Random& random) {
     score.Melody(Horn, {0.36f, 0.1f}, 8,
                  "D4:6 A3:2 D4:4 E4:4 | F4:10 E4:2 D4:4 | C4:4 F4:4 A4:6 G4:2 | G4:12 -:2 E4:2 | "
                  "F4:6 E4:2 D4:4 A4:4 | Bb4:10 A4:2 F4:4 | G4:6 A4:2 Bb4:4 G4:4 | A4:14 -:2");
-    constexpr auto kAnswerTune = "D5:8 C5:4 Bb4:4 | C5:6 G4:2 G4:4 Bb4:4 | A4:6 G4:2 F4:4 C5:4 | A4:12 F4:2 A4:2 | "
-                                 "Bb4:8 A4:4 G4:4 | F4:6 G4:2 F4:4 D4:4 | E4:8 D4:4 E4:4 | C#4:6 E4:2 A3:6 -:2";
+    constexpr auto kAnswerTune =
+        "D5:8 C5:4 Bb4:4 | C5:6 G4:2 G4:4 Bb4:4 | A4:6 G4:2 F4:4 C5:4 | A4:12 F4:2 A4:2 | "
+        "Bb4:8 A4:4 G4:4 | F4:6 G4:2 F4:4 D4:4 | E4:8 D4:4 E4:4 | C#4:6 E4:2 A3:6 -:2";
     score.Melody(Horn, {0.36f, 0.1f}, 16, kAnswerTune);
     score.Melody(Lute, {0.16f, 0.5f}, 16, kAnswerTune);
     score.Figure(ShortStrings, {0.17f, 0.45f}, 16, kAnswer, "3.333.3.4.444.3.");
@@ -28,8 +30,7 @@ Stereo MenuMusic(Random& random) {
     score.Beat(WarDrum, {0.45f}, 8, 16, "X.....o.x.....o.");
     score.Beat(Hat, {0.1f, 0.3f}, 4, 20, "x.o.");
     score.Beat(Snare, {0.2f, -0.15f}, 8, 16, "....x..o....x.oo....x..o..o.xoxx");
-    for (int bar : {8, 16})
-        score.Beat(Cymbal, {0.13f, -0.4f}, bar, 1, "X...............");
+    for (int bar : {8, 16}) score.Beat(Cymbal, {0.13f, -0.4f}, bar, 1, "X...............");
     return score.Loop(24);
 }
 
@@ -45,7 +46,9 @@ Stereo PreviewMusic(Random& random) {
                  "E4:3 G4:3 B4:10 | -:8 C5:2 B4:2 G4:4 | A4:3 F4:3 E4:10 | -:8 F4:2 E4:2 B3:4 | "
                  "E4:3 G4:3 C5:10 | -:8 B4:2 A4:2 E4:4 | F4:3 A4:3 C5:6 A4:4 | B4:8 F#4:4 D#4:4");
     score.Figure(ShortStrings, {0.2f, 0.4f}, 8, kChords, "3.23.23.3.23.242");
-    score.Melody(Horn, {0.27f, -0.1f}, 8, "B3:12 E4:4 | G4:12 -:4 | F4:8 A4:8 | G4:4 F4:4 E4:8 | G4:12 E4:4 | A4:12 -:4 | C5:8 A4:8 | B4:14 -:2");
+    score.Melody(
+        Horn, {0.27f, -0.1f}, 8,
+        "B3:12 E4:4 | G4:12 -:4 | F4:8 A4:8 | G4:4 F4:4 E4:8 | G4:12 E4:4 | A4:12 -:4 | C5:8 A4:8 | B4:14 -:2");
     score.Melody(Chime, {0.1f, 0.5f}, 8, "E6:16 | -:16 | F6:16 | -:16 | E6:16 | -:16 | C6:16 | B5:16");
     score.Beat(Kick, {0.4f}, 0, 16, "X..x............");
     score.Beat(Rim, {0.13f, 0.5f}, 0, 16, "....x.......X..o");
@@ -56,9 +59,12 @@ Stereo PreviewMusic(Random& random) {
 
 /// The fight, in C minor: riff, theme, a half-time breath, and the theme again at full height.
 Stereo StrikeMusic(Random& random) {
-    constexpr auto kRiff = "C3 Eb3 G3 | C3 Eb3 G3 | Ab2 Eb3 C4 | Bb2 F3 D4 | C3 Eb3 G3 | C3 Eb3 G3 | Db3 F3 Ab3 | G2 D3 B3";
-    constexpr auto kTheme = "C3 Eb3 G3 | Ab2 Eb3 C4 | Eb3 G3 Bb3 | Bb2 F3 D4 | C3 Eb3 G3 | Ab2 Eb3 C4 | F3 Ab3 C4 | G2 D3 B3";
-    constexpr auto kBreath = "F3 Ab3 C4 | F3 Ab3 C4 | C3 Eb3 G3 | C3 Eb3 G3 | Ab2 Eb3 C4 | Bb2 F3 D4 | G2 D3 C4 | G2 D3 B3";
+    constexpr auto kRiff =
+        "C3 Eb3 G3 | C3 Eb3 G3 | Ab2 Eb3 C4 | Bb2 F3 D4 | C3 Eb3 G3 | C3 Eb3 G3 | Db3 F3 Ab3 | G2 D3 B3";
+    constexpr auto kTheme =
+        "C3 Eb3 G3 | Ab2 Eb3 C4 | Eb3 G3 Bb3 | Bb2 F3 D4 | C3 Eb3 G3 | Ab2 Eb3 C4 | F3 Ab3 C4 | G2 D3 B3";
+    constexpr auto kBreath =
+        "F3 Ab3 C4 | F3 Ab3 C4 | C3 Eb3 G3 | C3 Eb3 G3 | Ab2 Eb3 C4 | Bb2 F3 D4 | G2 D3 C4 | G2 D3 B3";
     Score score(random, 138);
     for (const auto& [bar, chords] : {std::pair{0, kRiff}, {8, kTheme}, {24, kTheme}}) {
         score.Figure(Bass, {0.24f}, bar, chords, "0-00-00-0-003-0-", 1);
@@ -87,7 +93,8 @@ Stereo StrikeMusic(Random& random) {
     score.Melody(Horn, {0.36f, 0.2f}, 24,
                  "C5:6 G4:6 C5:2 D5:2 | Eb5:6 C5:6 Ab4:4 | Bb4:6 Eb5:6 G5:4 | F5:12 D5:4 | "
                  "Eb5:6 D5:6 C5:4 | C5:6 Eb5:6 C5:4 | Ab4:6 C5:6 F5:4 | D5:8 B4:6 -:2");
-    score.Melody(Horn, {0.26f, -0.25f}, 24, "Eb4:16 | C4:8 Eb4:8 | G4:16 | Bb4:8 F4:8 | G4:16 | Ab4:16 | F4:8 Ab4:8 | G4:14 -:2");
+    score.Melody(Horn, {0.26f, -0.25f}, 24,
+                 "Eb4:16 | C4:8 Eb4:8 | G4:16 | Bb4:8 F4:8 | G4:16 | Ab4:16 | F4:8 Ab4:8 | G4:14 -:2");
     score.Beat(WarDrum, {0.3f}, 24, 8, "X.......x.......");
     return score.Loop(32);
 }

@@ -79,8 +79,7 @@ void Score::Figure(Instrument instrument, Seat seat, int bar, std::string_view c
                    int octavesDown) {
     for (const auto& chord : Bars(chords)) {
         for (size_t step = 0; step < figure.size(); ++step) {
-            if (figure[step] == '-' || figure[step] == '.')
-                continue;
+            if (figure[step] == '-' || figure[step] == '.') continue;
             const auto pick = static_cast<size_t>(figure[step] - '0');
             const int octave = static_cast<int>(pick / chord.size()) - octavesDown;
             const float hertz = std::ldexp(NoteHertz(chord[pick % chord.size()]), octave);

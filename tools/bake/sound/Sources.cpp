@@ -26,8 +26,7 @@ Wave Oscillate(const Contour& hertz, float seconds, double phase, auto shape) {
 
 Wave Noise(Random& random, float seconds) {
     Wave out{std::vector<float>(SampleCount(seconds))};
-    for (float& sample : out.Samples)
-        sample = random.Range(-1.0f, 1.0f);
+    for (float& sample : out.Samples) sample = random.Range(-1.0f, 1.0f);
     return out;
 }
 
@@ -45,8 +44,7 @@ Wave Saw(const Contour& hertz, float seconds, float phase) {
 
 Contour Wander(Random& random, float low, float high, float period, float seconds) {
     std::vector<float> goals(static_cast<size_t>(seconds / period) + 3);
-    for (float& goal : goals)
-        goal = random.Range(low, high);
+    for (float& goal : goals) goal = random.Range(low, high);
     return [goals, period](float t) {
         const auto index = static_cast<size_t>(t / period);
         const float x = t / period - static_cast<float>(index);
@@ -73,8 +71,7 @@ Wave Ring(float hertz, std::span<const float> modes, float decay) {
 
 Wave Metal(Random& random, float hertz, float decay) {
     std::array modes{1.0f, 1.47f, 2.09f, 2.76f, 3.61f, 4.83f, 5.4f};
-    for (float& mode : modes)
-        mode *= random.Range(0.96f, 1.04f);
+    for (float& mode : modes) mode *= random.Range(0.96f, 1.04f);
     return Ring(hertz, modes, decay).Add(Burst(random, hertz * 2, 0.004f), 0.9f).Scaled();
 }
 

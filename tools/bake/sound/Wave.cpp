@@ -39,16 +39,14 @@ size_t SampleCount(float seconds) {
 
 float Wave::Peak() const {
     float peak = 0;
-    for (float sample : Samples)
-        peak = std::max(peak, std::abs(sample));
+    for (float sample : Samples) peak = std::max(peak, std::abs(sample));
     return peak;
 }
 
 Wave& Wave::Add(const Wave& other, float gain, float at) {
     const size_t start = SampleCount(at);
     Samples.resize(std::max(Samples.size(), start + other.Samples.size()));
-    for (size_t i = 0; i < other.Samples.size(); ++i)
-        Samples[start + i] += other.Samples[i] * gain;
+    for (size_t i = 0; i < other.Samples.size(); ++i) Samples[start + i] += other.Samples[i] * gain;
     return *this;
 }
 
@@ -59,21 +57,21 @@ Wave Wave::Filter(Pass pass, const Contour& hertz, float resonance) const {
     const float damping = 1 / resonance;
     float g = 0, bandState = 0, lowState = 0;
     for (size_t i = 0; i < Samples.size(); ++i) {
-        if (i % kRetuneEvery == 0)
-            g = std::tan(kTau / 2 * std::clamp(hertz(TimeOf(i)) / kRate, 0.0f, 0.45f));
+        if (i % kRetuneEvery == 0) g = std::tan(kTau / 2 * std::clamp(hertz(TimeOf(i)) / kRate, 0.0f, 0.45f));
         const float band = (bandState + g * (Samples[i] - lowState)) / (1 + g * (g + damping));
         const float low = lowState + g * band;
         bandState = 2 * band - bandState;
         lowState = 2 * low - lowState;
-        out.Samples[i] = pass == Pass::Low ? low : pass == Pass::Band ? band * damping : Samples[i] - damping * band - low;
+        out.Samples[i] = pass == Pass::Low    ? low
+                         : pass == Pass::Band ? band * damping
+                                              : Samples[i] - damping * band - low;
     }
     return out;
 }
 
 Wave Wave::Shape(const Contour& gain) const {
     Wave out = *this;
-    for (size_t i = 0; i < Samples.size(); ++i)
-        out.Samples[i] *= gain(TimeOf(i));
+    for (size_t i = 0; i < Samples.size(); ++i) out.Samples[i] *= gain(TimeOf(i));
     return out;
 }
 
@@ -91,8 +89,7 @@ Wave Wave::Scaled(float peak) const {
 
 Wave Wave::Drive(float amount) const {
     Wave out = Scaled(amount);
-    for (float& sample : out.Samples)
-        sample = std::tanh(sample);
+    for (float& sample : out.Samples) sample = std::tanh(sample);
     return out.Scaled();
 }
 
@@ -133,8 +130,7 @@ Wave Wave::WithRoom(float seconds, float amount) const {
 
 Wave Wave::Wrapped(float seconds) const {
     Wave out{std::vector<float>(SampleCount(seconds))};
-    for (size_t i = 0; i < Samples.size(); ++i)
-        out.Samples[i % out.Samples.size()] += Samples[i];
+    for (size_t i = 0; i < Samples.size(); ++i) out.Samples[i % out.Samples.size()] += Samples[i];
     return out;
 }
 

@@ -10,12 +10,9 @@ struct Gun {
 };
 
 constexpr Gun kGuns[] = {
-    {"pistol", 3400, 1100, 0.030f, 210, 0.13f, 0.045f, -4},
-    {"smg", 4200, 1400, 0.022f, 240, 0.10f, 0.030f, -5},
-    {"rifle", 2900, 800, 0.042f, 170, 0.19f, 0.050f, -3},
-    {"machinegun", 2300, 560, 0.050f, 140, 0.21f, 0.060f, -3},
-    {"shotgun", 1800, 420, 0.085f, 120, 0.28f, 0.090f, -2},
-    {"sniper", 3600, 520, 0.095f, 110, 0.48f, 0.070f, -2},
+    {"pistol", 3400, 1100, 0.030f, 210, 0.13f, 0.045f, -4}, {"smg", 4200, 1400, 0.022f, 240, 0.10f, 0.030f, -5},
+    {"rifle", 2900, 800, 0.042f, 170, 0.19f, 0.050f, -3},   {"machinegun", 2300, 560, 0.050f, 140, 0.21f, 0.060f, -3},
+    {"shotgun", 1800, 420, 0.085f, 120, 0.28f, 0.090f, -2}, {"sniper", 3600, 520, 0.095f, 110, 0.48f, 0.070f, -2},
 };
 
 /// The report rolling away, with a few slaps off nearby walls.
@@ -126,17 +123,24 @@ std::vector<Recipe> WeaponRecipes() {
         Effect("reload_machinegun", -8, BeltReload),
         Effect("reload_shotgun", -8, ShellReload),
         Effect("gun_empty", -10, [](Random& r) { return Clack(r, 2300).WithRoom(0.2f, 0.1f); }),
-        Effect("gun_ready", -10, [](Random& r) { return Cloth(r, 0.2f).Scaled(0.3f).Add(Rack(r, 1400, 0.14f), 1, 0.1f); }),
+        Effect("gun_ready", -10,
+               [](Random& r) { return Cloth(r, 0.2f).Scaled(0.3f).Add(Rack(r, 1400, 0.14f), 1, 0.1f); }),
         Effect("gun_switch", -14, [](Random& r) { return Handle(r, 0.3f, 1000, 0.5f); }),
         Effect("sights_up", -18, [](Random& r) { return Handle(r, 0.18f, 1900, 0.35f); }),
         Effect("sights_down", -20, [](Random& r) { return Handle(r, 0.22f, 1200, 0.2f); }),
-        Effect("shell_brass", -20, [](Random& r) { return Bounces(r, Metal, 4300, 0.035f); }, 3),
-        Effect("shell_shotgun", -20, [](Random& r) { return Bounces(r, Wood, 950, 0.012f); }, 2),
-        Effect("grenade_throw", -11, [](Random& r) { return Metal(r, 2700, 0.06f).Add(Whoosh(r, 350, 1300, 0.35f), 0.8f, 0.1f); }),
-        Effect("grenade_bounce", -11, [](Random& r) { return Metal(r, 620, 0.025f).Add(Thump(190, 100, 0.02f), 0.7f); }, 2),
+        Effect(
+            "shell_brass", -20, [](Random& r) { return Bounces(r, Metal, 4300, 0.035f); }, 3),
+        Effect(
+            "shell_shotgun", -20, [](Random& r) { return Bounces(r, Wood, 950, 0.012f); }, 2),
+        Effect("grenade_throw", -11,
+               [](Random& r) { return Metal(r, 2700, 0.06f).Add(Whoosh(r, 350, 1300, 0.35f), 0.8f, 0.1f); }),
+        Effect(
+            "grenade_bounce", -11, [](Random& r) { return Metal(r, 620, 0.025f).Add(Thump(190, 100, 0.02f), 0.7f); },
+            2),
     };
     for (const Gun& gun : kGuns)
-        recipes.push_back(Effect(std::string("shot_") + gun.Name, gun.PeakDecibels, [&gun](Random& r) { return Shot(r, gun); }, 3));
+        recipes.push_back(Effect(
+            std::string("shot_") + gun.Name, gun.PeakDecibels, [&gun](Random& r) { return Shot(r, gun); }, 3));
     return recipes;
 }
 
