@@ -8,6 +8,7 @@
 #include "foundation/record/GameClient.h"
 #include "game/GameModes.h"
 #include "game/Layers.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
 namespace redoubt {
@@ -99,10 +100,10 @@ public:
 
     Ref<AudioSource> AmbientAudio;
     Ref<AudioSource> BackgroundMusic;
-    std::string MenuMusicClip;
-    std::string OppBaseMusicClip;
+    AudioClip MenuMusicClip{"music_menu"};
+    AudioClip OppBaseMusicClip{"music_preview"};
     float AmbientMaxVolume = 0.1f;
-    float BackgroundMusicMaxVolume = 0.35f;
+    float BackgroundMusicMaxVolume = 0.4f;
     float GUIVolume = 0.8f;
 
     LayerMask LayerDefault = MaskOf(Layers::Default);

@@ -23,7 +23,7 @@ class GameClient;
 ///
 /// Requests go out strictly one after another. An action changes `GameManager::Client` at once, saves it and queues
 /// the changed keys; nothing waits for the reply and nothing is rolled back. The calling screen checks prices, limits
-/// and states. An index that the record or the database lacks throws before anything is charged.
+/// and states. An index that the record lacks throws before anything is charged.
 class PacketManager : public Component {
 public:
     /// The body of a reply; nothing when the request failed.
@@ -64,7 +64,8 @@ public:
     /// when the server's copy has arrived, or never, behind an exit dialog.
     static void ClientStart(std::function<void()> ready);
     static void ClientNew(ReplyCallback callBack);
-    /// Saves the record and sends these keys; with none, all that the client owns.
+    /// Saves the record and sends these keys; with none, all that the client owns. Does nothing before the record is
+    /// loaded.
     static void ClientUpdate(const std::vector<std::string>& keys = {}, ReplyCallback callBack = {});
     /// Loads another player into `loadedClient`, which must outlive the request and stays as it is on any failure.
     static void ClientLoad(const std::string& clientId, GameClient& loadedClient, ReplyCallback func);
@@ -148,7 +149,8 @@ private:
     static void Register();
     /// Sends to the new account the updates that were queued while there was none.
     static void AddressEarlyUpdates();
-    static void Recover(const std::string& id, std::function<void()> ready);
+    /// Takes the server's copy in place of a stored record that cannot be read.
+    static void Recover(std::function<void()> ready);
 
     std::deque<std::shared_ptr<Packet>> PacketQueue;
     float Timer = 0.0f; ///< Seconds until the head may be sent, or sent again.

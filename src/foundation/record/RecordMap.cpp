@@ -94,6 +94,11 @@ const RecordValue* RecordMap::Find(std::string_view key) const {
     return entry == entries_.end() ? nullptr : &entry->second;
 }
 
+std::string RecordMap::Text(std::string_view key) const {
+    const RecordValue* value = Find(key);
+    return value ? ToText(*value) : "";
+}
+
 RecordMap RecordMap::Only(std::span<const std::string> keys) const {
     RecordMap chosen;
     for (const std::string& key : keys) {

@@ -32,6 +32,8 @@ public:
 
     /// Null when the key is absent.
     const RecordValue* Find(std::string_view key) const;
+    /// The value's text form; "" when the key is absent.
+    std::string Text(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
     /// Those of `keys` that are present, in the order given.

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
+
+#include "platform/core/Log.h"
 
 namespace redoubt {
 
@@ -134,7 +135,8 @@ void CurlHttp::Update() {
     if (transfers_.empty()) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
-    while (const std::unique_ptr<Transfer> finished = TakeFinished()) finished->Report();
+    while (const std::unique_ptr<Transfer> finished = TakeFinished())
+        Log::Guard("an HTTP reply", [&] { finished->Report(); });
 }
 
 std::unique_ptr<CurlHttp::Transfer> CurlHttp::TakeFinished() {

@@ -1,0 +1,41 @@
+#include "game/operations/Ledger.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "foundation/CommonDB.h"
+#include "foundation/GameDic.h"
+#include "game/PacketManager.h"
+
+namespace redoubt::ledger {
+
+int Sum(std::int64_t a, std::int64_t b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
+}
+
+void Pay(Currency currency, std::int64_t price) {
+    Add(currency == Currency::Gold ? Player().gold : Player().money, -price);
+}
+
+void PayForUpgrade(Currency currency, int price) {
+    Add(Player().xp, CommonDB::MoneyToXP(currency == Currency::Gold ? CommonDB::GoldToMoney(price) : price));
+    Pay(currency, price);
+}
+
+void Hurry(ClientItemCondition& condition, int& finishTime) {
+    Pay(Currency::Gold, CommonDB::TimeToGold(Sum(finishTime, -Now())));
+    condition = ClientItemCondition::Ready;
+    finishTime = Now();
+}
+
+void Toast(const std::string& text) {
+    constexpr float kSeconds = 1;
+    PacketManager::Me->Screens.ShowToast(text, kSeconds);
+}
+
+void Toast(Dic key) {
+    Toast(GameDic::tr(key));
+}
+
+} // namespace redoubt::ledger
