@@ -1,0 +1,38 @@
+#include "server/Admin.h"
+
+#include <fmt/core.h>
+
+#include "foundation/record/GameClient.h"
+#include "platform/core/Text.h"
+#include "server/storage/Store.h"
+
+namespace redoubt {
+namespace {
+
+void ChangePlayer(const std::filesystem::path& dataDir, std::string_view name, auto change) {
+    if (!Store::Exists(dataDir)) throw std::runtime_error(fmt::format("{} holds no server database", dataDir.string()));
+    Store(dataDir).Transact([&](Tables& tables) {
+        auto player = tables.PlayerById(ToLower(name));
+        if (!player) player = tables.PlayerByNumber(GameClient::InvID2ClientNo(name));
+        if (!player) throw std::runtime_error(fmt::format("no player has the id or invite code {}", name));
+        change(*player);
+        tables.Save(*player);
+    });
+}
+
+} // namespace
+
+void SetPlayerLocked(const std::filesystem::path& dataDir, std::string_view player, bool locked) {
+    ChangePlayer(dataDir, player, [&](Player& found) { found.Locked = locked; });
+}
+
+void SendSupportAnswer(const std::filesystem::path& dataDir, std::string_view player, std::string_view text) {
+    if (text.empty() || !IsValidUtf8(text)) throw std::runtime_error("an answer must be UTF-8 text, and not empty");
+    ChangePlayer(dataDir, player, [&](Player& found) {
+        std::string& answer = found.Later.SupportAnswer;
+        if (!answer.empty()) answer += '\n';
+        answer += text;
+    });
+}
+
+} // namespace redoubt

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/ServerOptions.h"
+#include "server/api/ServerContent.h"
+#include "server/http/ApiMessage.h"
+#include "server/storage/Store.h"
+
+namespace redoubt {
+
+/// Answers the game's requests, as docs/protocol.md describes them. It knows nothing of sockets.
+class Api {
+public:
+    /// Opens the database. Throws `std::runtime_error`.
+    Api(ServerOptions options, ServerContent content);
+
+    /// Any thread may call this. It returns once the request's changes are on disk, and every failure is a reply.
+    ApiReply Handle(const ApiRequest& request);
+
+private:
+    /// A request that matched a route.
+    struct Call {
+        const ApiRequest& Request;
+        std::vector<std::string_view> Arguments; ///< The parts of the path that the route leaves open.
+        std::int64_t Now = 0;
+
+        int IntArgument(std::size_t index) const;
+    };
+
+    static constexpr const char* kOk = "ok";
+    static constexpr const char* kNone = "none";
+    static constexpr const char* kLocked = "locked";
+    static ApiReply JsonReply(std::string json);
+
+    ApiReply Route(const ApiRequest& request);
+
+    /// One transaction, in which the competition of `call`'s week is the open one.
+    ApiReply Transact(const Call& call, const std::function<ApiReply(Tables&)>& work);
+
+    // Api.cpp
+    ApiReply Ping(const Call& call);
+    ApiReply File(const Call& call);
+    ApiReply Events(const Call& call);
+
+    // ApiAccounts.cpp
+    ApiReply Register(const Call& call);
+    ApiReply Update(const Call& call);
+    ApiReply Load(const Call& call);
+    ApiReply Restore(const Call& call);
+    ApiReply Later(const Call& call);
+    ApiReply Invite(const Call& call);
+
+    // ApiRaids.cpp
+    ApiReply FindOpponent(const Call& call);
+    ApiReply GameOver(const Call& call);
+    ApiReply DefenceLogs(const Call& call);
+
+    // ApiRanking.cpp
+    ApiReply LeaderBoard(const Call& call);
+    ApiReply WeekInfo(const Call& call);
+    void CloseEndedWeek(Tables& tables, std::int64_t now) const;
+
+    const ServerOptions options_;
+    const ServerContent content_;
+    const std::string encipheredAddress_;
+    Store store_;
+};
+
+} // namespace redoubt

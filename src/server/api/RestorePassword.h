@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace redoubt {
+
+/// Nine random digits, the first of them not 0, because the game handles the password as an integer.
+std::string NewRestorePassword();
+
+/// A fresh salt and the hash under it, as one text. Slow on purpose: keep it out of transactions.
+std::string HashPassword(std::string_view password);
+
+bool PasswordMatches(std::string_view password, std::string_view storedHash);
+
+} // namespace redoubt

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/record/RecordMap.h"
+
+namespace redoubt {
+
+/// The numbers of a record that others can change.
+enum class Counter { Money, Trophy, Gold, Invitations };
+
+inline constexpr std::array kCounters = {Counter::Money, Counter::Trophy, Counter::Gold, Counter::Invitations};
+
+/// The counter's key in the record.
+std::string_view KeyOf(Counter counter);
+
+/// What others have done to a player, and the player's game has not fetched yet.
+struct LaterQueue {
+    std::array<std::int64_t, kCounters.size()> Additions{};
+    std::string SupportAnswer;
+
+    std::int64_t& operator[](Counter counter) { return Additions.at(static_cast<std::size_t>(counter)); }
+    std::int64_t operator[](Counter counter) const { return Additions.at(static_cast<std::size_t>(counter)); }
+};
+
+/// An account on the server.
+///
+/// The player's game overwrites the record with every update, so a change from elsewhere is either in `Later` or in
+/// `Record`, never in both. It moves over at the moment the game fetches it.
+struct Player {
+    int Number = 0;
+    std::string Id;
+    std::string PasswordHash;
+    bool Locked = false;
+    RecordMap Record;
+    LaterQueue Later;
+
+    std::string LastLaterReply; ///< For a request that is sent again; empty after an update or a restore.
+    std::int64_t LastLaterTime = 0;
+
+    int InvitationsPaid = 0;
+    int Guesses = 0; ///< Attempts to restore the account since `FirstGuessTime`.
+    std::int64_t FirstGuessTime = 0;
+
+    int Week = 0; ///< The competition that `WeeklyScore` belongs to.
+    int WeeklyScore = 0;
+
+    /// A value of the record; 0 or "" when it is absent.
+    int Int(std::string_view key) const;
+    std::string Text(std::string_view key) const;
+
+    /// The counter with its queued changes. They never take it below zero.
+    int Current(Counter counter) const;
+
+    /// Queues as much of the change as the counter can take.
+    void QueueChange(Counter counter, std::int64_t change);
+
+    /// The record as other players see it, with the queued changes.
+    RecordMap CurrentRecord() const;
+
+    /// Moves the queued changes into the record, and returns what the player's game must do to match it.
+    LaterQueue TakeLaterQueue();
+
+    /// Takes the values that the player's game sent during `week`.
+    void Update(const RecordMap& values, int week);
+
+private:
+    void NoteWeeklyScore(int score, int week);
+};
+
+} // namespace redoubt

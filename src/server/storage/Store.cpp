@@ -1,0 +1,79 @@
+#include "server/storage/Store.h"
+
+#include <utility>
+
+namespace redoubt {
+namespace {
+
+constexpr const char* kFileName = "server.db";
+
+std::filesystem::path MakeRoomForFile(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    return dataDir / kFileName;
+}
+
+} // namespace
+
+bool Store::Exists(const std::filesystem::path& dataDir) {
+    return std::filesystem::exists(dataDir / kFileName);
+}
+
+Store::Store(const std::filesystem::path& dataDir) : sql_(MakeRoomForFile(dataDir)) {
+    sql_.RunScript(R"(PRAGMA journal_mode = WAL;
+                      PRAGMA synchronous = FULL;
+                      PRAGMA temp_store = MEMORY;
+                      PRAGMA cache_size = -65536; -- KiB)");
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+        for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
+    });
+    Transact([](Tables& tables) { tables.Prepare(); });
+}
+
+void Store::Transact(const std::function<void(Tables&)>& work) {
+    std::future<void> done;
+    {
+        const std::lock_guard lock(mutex_);
+        done = waiting_.emplace_back(Job{&work}).Done.get_future();
+    }
+    arrived_.notify_one();
+    done.get();
+}
+
+std::vector<Store::Job> Store::WaitForJobs(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    return std::exchange(waiting_, {});
+}
+
+void Store::RunTogether(std::vector<Job>& jobs) {
+    try {
+        sql_.Run("BEGIN IMMEDIATE");
+        for (Job& job : jobs) Run(job);
+        sql_.Run("COMMIT");
+    } catch (const std::exception&) {
+        sql_.RollBack();
+        for (Job& job : jobs) job.Failure = std::current_exception();
+    }
+    for (Job& job : jobs) {
+        if (job.Failure) {
+            job.Done.set_exception(std::move(job.Failure));
+        } else {
+            job.Done.set_value();
+        }
+    }
+}
+
+void Store::Run(Job& job) {
+    sql_.Run("SAVEPOINT job");
+    try {
+        (*job.Work)(tables_);
+    } catch (const std::exception&) {
+        // A full disk ends the whole transaction, and with it the work of the jobs before this one.
+        if (!sql_.InTransaction()) throw;
+        job.Failure = std::current_exception();
+        sql_.Run("ROLLBACK TO job");
+    }
+    sql_.Run("RELEASE job");
+}
+
+} // namespace redoubt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "server/storage/Sqlite.h"
+#include "server/storage/Tables.h"
+
+namespace redoubt {
+
+/// The server's database. One thread runs all transactions in turn, and commits those that were waiting together, so
+/// that a crowd of requests shares one wait for the disk.
+class Store {
+public:
+    static bool Exists(const std::filesystem::path& dataDir);
+
+    /// Makes the folder and the database when they are missing. Throws `std::runtime_error`.
+    explicit Store(const std::filesystem::path& dataDir);
+
+    /// Runs `work` as one transaction, and returns once its changes are on disk. If it throws, nothing has changed.
+    /// Any thread may call this, but `work` itself must not.
+    void Transact(const std::function<void(Tables&)>& work);
+
+private:
+    struct Job {
+        const std::function<void(Tables&)>* Work = nullptr;
+        std::exception_ptr Failure = nullptr;
+        std::promise<void> Done = {};
+    };
+
+    std::vector<Job> WaitForJobs(const std::stop_token& stop);
+    void RunTogether(std::vector<Job>& jobs);
+    void Run(Job& job);
+
+    Sqlite sql_;
+    Tables tables_{sql_};
+    std::mutex mutex_;
+    std::condition_variable_any arrived_;
+    std::vector<Job> waiting_;
+    std::jthread thread_; ///< Last, so that it ends before the rest goes.
+};
+
+} // namespace redoubt

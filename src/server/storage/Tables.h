@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/storage/Player.h"
+
+namespace redoubt {
+
+class Sqlite;
+
+/// A row of a leaderboard.
+struct Standing {
+    int PlayerNumber = 0;
+    int Score = 0;
+    std::string Name;
+    int Xp = 0;
+    int Trophy = 0;
+};
+
+/// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
+class Tables {
+public:
+    /// The board that ranks everybody by trophies. Each weekly competition has the board of its own number.
+    static constexpr int kTrophyBoard = -1;
+
+    explicit Tables(Sqlite& sql) : sql_(sql) {}
+
+    /// Creates the tables of a new database, and refuses one that a later version wrote.
+    void Prepare();
+
+    /// Stores a new player, and gives it its number.
+    void Add(Player& player);
+    void Save(const Player& player);
+    std::optional<Player> PlayerById(std::string_view id);
+    std::optional<Player> PlayerByNumber(int number);
+
+    /// Ids of the unshielded players next to `trophy`: up to `count` on either side, and at most `reach` trophies
+    /// away. `shuffle` is a random number that chooses among players with the same trophies.
+    std::vector<std::string> Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle);
+
+    /// Best first; of two equal scores, the older account.
+    std::vector<Standing> Leaders(int board, int count);
+
+    /// One more than the number of better scores; 0 for a player who is not on the board.
+    int Rank(int board, int playerNumber);
+
+    /// The competition whose prizes are still to be paid; 0 in a new database.
+    int OpenWeek();
+
+    /// Drops the boards of all earlier weeks.
+    void SetOpenWeek(int week);
+
+    /// False when a battle result with this digest has been noted before.
+    bool NoteResult(std::string_view digest, std::int64_t now);
+    void ForgetResultsBefore(std::int64_t time);
+
+private:
+    void SetScore(int board, const Player& player, bool listed, int score);
+
+    Sqlite& sql_;
+};
+
+} // namespace redoubt
