@@ -90,11 +90,6 @@ void Decode(const GameClient& record, std::string_view key, const Field& fallbac
 
 } // namespace
 
-GameClient::GameClient(int now) {
-    ReadFields(now);
-    UpdateMongoClient();
-}
-
 void GameClient::UpdateMongoClient() {
     ForEachKey([this](std::string_view key, auto field) { MongoClient.Set(key, Encode(this->*field)); });
 }
@@ -112,10 +107,22 @@ void GameClient::Fill(const RecordMap& outside, int now) {
     *this = std::move(filled);
 }
 
+bool GameClient::CanRead(std::string_view key, const std::string& text) {
+    GameClient trial;
+    trial.SetMongoClient(key, text);
+    try {
+        ForEachKey([&](std::string_view candidate, auto field) {
+            if (candidate == key) Decode(trial, key, trial.*field, trial.*field);
+        });
+        return true;
+    } catch (const RecordError&) {
+        return false;
+    }
+}
+
 void GameClient::ReadFields(int now) {
     const GameClient fallback = NewPlayerFields(now);
     ForEachKey([&](std::string_view key, auto field) { Decode(*this, key, fallback.*field, this->*field); });
-    if (!MongoClient.Contains("name")) name = WithRandomNumber(fallback.name);
     money = std::max(money, 0);
 }
 

@@ -11,6 +11,8 @@
 
 namespace redoubt {
 
+class Random;
+
 /// One player's whole state, as a plain value. It serves for the player, the opponent and the built-in bases.
 ///
 /// The typed fields are the working copy; `MongoClient` holds the same state as it is stored and sent. Moments, and
@@ -47,13 +49,13 @@ public:
 
     /// Builds `DefaultClient` from the database's default-player row, with a start layout drawn at random.
     /// Throws `RecordError` for a bad row.
-    static void CreateDefaultClient(std::string_view defaultUserRow, int now);
+    static void CreateDefaultClient(std::string_view defaultUserRow, int now, Random& random);
 
     /// A blank record: all zero, with an empty map.
     GameClient() = default;
 
-    /// A new player's record, from `DefaultClient`, with all its keys in the map.
-    explicit GameClient(int now);
+    /// A new player's record, from `DefaultClient`, with a random number in its name and all keys in its map.
+    GameClient(int now, Random& random);
 
     /// Fields to map. Call it before the map is stored or sent.
     void UpdateMongoClient();
@@ -65,6 +67,9 @@ public:
     /// Takes from `outside` the keys that this record's map holds, then reads the fields from the map.
     /// When it throws `RecordError`, neither map nor fields have changed.
     void Fill(const RecordMap& outside, int now);
+
+    /// Whether `Fill` would take this text under this key. It reads no static, so any thread may ask.
+    static bool CanRead(std::string_view key, const std::string& text);
 
     void SetMongoClient(std::string_view key, RecordValue value) { MongoClient.Set(key, std::move(value)); }
 
@@ -138,7 +143,6 @@ public:
 
 private:
     static GameClient NewPlayerFields(int now);
-    static std::string WithRandomNumber(const std::string& defaultName);
     void ReadFields(int now);
 };
 

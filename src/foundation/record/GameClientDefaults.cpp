@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "foundation/record/GameClient.h"
-#include "platform/core/Crypto.h"
 #include "platform/core/Parse.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 
 namespace redoubt {
@@ -98,10 +98,10 @@ int Later(int moment, int seconds) {
 
 std::unique_ptr<const GameClient> GameClient::DefaultClient;
 
-void GameClient::CreateDefaultClient(std::string_view defaultUserRow, int now) {
+void GameClient::CreateDefaultClient(std::string_view defaultUserRow, int now, Random& random) {
     auto record = std::make_unique<GameClient>();
     ReadRow(*record, defaultUserRow);
-    GiveStartBase(*record, kStartLayouts[crypto::RandomBelow(kStartLayouts.size())]);
+    GiveStartBase(*record, random.Pick(kStartLayouts));
     GiveStartKit(*record);
     SetLastTime(record->strikers_data, now);
     SetLastTime(record->towers_data, now);
@@ -125,8 +125,10 @@ GameClient GameClient::NewPlayerFields(int now) {
     return fields;
 }
 
-std::string GameClient::WithRandomNumber(const std::string& defaultName) {
-    return fmt::format("{} {}", defaultName, 1000 + crypto::RandomBelow(8999));
+GameClient::GameClient(int now, Random& random) {
+    ReadFields(now);
+    name += fmt::format(" {}", random.Range(1000, 9999));
+    UpdateMongoClient();
 }
 
 } // namespace redoubt

@@ -22,7 +22,8 @@ ServerOptions WithDefaults(ServerOptions options) {
 }
 
 /// The parts of `path` that stand where `pattern` has "*"; nothing when the two differ elsewhere.
-std::optional<std::vector<std::string_view>> Match(std::string_view pattern, const std::vector<std::string_view>& path) {
+std::optional<std::vector<std::string_view>> Match(std::string_view pattern,
+                                                   const std::vector<std::string_view>& path) {
     const std::vector<std::string_view> expected = SplitViews(pattern, '/');
     if (expected.size() != path.size()) return std::nullopt;
     std::vector<std::string_view> arguments;
@@ -46,7 +47,8 @@ Api::Api(ServerOptions options, ServerContent content)
 
 ApiReply Api::Handle(const ApiRequest& request) {
     try {
-        if (request.Body.size() > ApiRequest::kMaxBodySize) throw Refusal("the body is too large", HttpStatus::TooLarge);
+        if (request.Body.size() > ApiRequest::kMaxBodySize)
+            throw Refusal("the body is too large", HttpStatus::TooLarge);
         return Route(request);
     } catch (const Refusal& refusal) {
         return {std::string(refusal.what()) + '\n', refusal.Status};

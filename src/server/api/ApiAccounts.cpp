@@ -29,7 +29,8 @@ void CountGuess(Player& player, std::int64_t now) {
         player.Guesses = 0;
         player.FirstGuessTime = now;
     }
-    if (++player.Guesses > kMaxGuesses) throw Refusal("too many wrong passwords; try again later", HttpStatus::TooManyRequests);
+    if (++player.Guesses > kMaxGuesses)
+        throw Refusal("too many wrong passwords; try again later", HttpStatus::TooManyRequests);
 }
 
 /// Nothing when the queue holds no change.
@@ -86,7 +87,8 @@ ApiReply Api::Load(const Call& call) {
         const auto player = tables.PlayerById(call.Arguments[0]);
         if (!player) return {kNone};
         if (player->Locked) return {kLocked};
-        RecordMap reply = player->CurrentRecord();
+        // A game that recovers its own record fetches the queued changes afterwards, and must not get them twice.
+        RecordMap reply = call.Request.Query.contains("own") ? player->Record : player->CurrentRecord();
         reply.Set("_id", player->Id);
         return JsonReply(reply.ToJson());
     });

@@ -56,7 +56,8 @@ int IntMember(const json& object, std::string_view key) {
 
 RecordValue RecordMember(const json& object, std::string_view key) {
     const RecordValue& sample = *SampleRecord().Find(key);
-    if (std::holds_alternative<bool>(sample)) return Member(object, key, &json::is_boolean, "true or false").get<bool>();
+    if (std::holds_alternative<bool>(sample))
+        return Member(object, key, &json::is_boolean, "true or false").get<bool>();
     if (std::holds_alternative<std::int64_t>(sample)) return std::int64_t{IntMember(object, key)};
 
     std::string text = TextMember(object, key);

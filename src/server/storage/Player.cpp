@@ -8,7 +8,8 @@ namespace redoubt {
 namespace {
 
 int AddWithinRange(int value, std::int64_t change) {
-    return static_cast<int>(std::clamp<std::int64_t>(value + change, std::min(value, 0), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value + change, std::min(value, 0), std::numeric_limits<int>::max()));
 }
 
 } // namespace

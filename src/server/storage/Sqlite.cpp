@@ -13,7 +13,8 @@ constexpr int kBusyMilliseconds = 5000;
 
 void Check(sqlite3* connection, int status) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
-    throw std::runtime_error(fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection)));
+    throw std::runtime_error(
+        fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection)));
 }
 
 } // namespace
@@ -49,8 +50,8 @@ void SqlRows::Bind(std::string_view value) {
 
 Sqlite::Sqlite(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int status =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int status = sqlite3_open_v2(file.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(opened);
     if (status != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
     sqlite3_busy_timeout(opened, kBusyMilliseconds);

@@ -77,7 +77,8 @@ void Tables::Save(const Player& player) {
              player.Week, player.WeeklyScore, player.Record.ToJson(), player.Number);
 
     SetScore(kTrophyBoard, player, !player.Locked, trophy);
-    if (player.Week >= OpenWeek()) SetScore(player.Week, player, !player.Locked && player.WeeklyScore > 0, player.WeeklyScore);
+    if (player.Week >= OpenWeek())
+        SetScore(player.Week, player, !player.Locked && player.WeeklyScore > 0, player.WeeklyScore);
 }
 
 void Tables::SetScore(int board, const Player& player, bool listed, int score) {
@@ -86,7 +87,8 @@ void Tables::SetScore(int board, const Player& player, bool listed, int score) {
     sql_.Run("DELETE FROM scores WHERE board = ? AND player = ? AND NOT (? AND score = ? AND shield_until = ?)", board,
              player.Number, listed, score, shieldUntil);
     if (listed) {
-        sql_.Run("INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", board, player.Number, score, shieldUntil);
+        sql_.Run("INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", board, player.Number, score,
+                 shieldUntil);
     }
 }
 
