@@ -1,9 +1,12 @@
 #include "platform/Engine.h"
 
+#include "platform/animation/Animations.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Preferences.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/net/Http.h"
+#include "platform/physics/Physics.h"
 
 namespace redoubt {
 namespace {
@@ -26,10 +29,13 @@ void Engine::Frame(float realSeconds) {
     world_.RunSceneLoad();
     world_.RunFirstFrames();
 
-    world_.RunFixedSteps([&] {});
+    world_.RunFixedSteps([&] { Step(world_, &Physics::Step); });
+    Step(world_, &Physics::Interpolate);
+    Step(world_, &Navigation::Update);
 
     world_.RunUpdates();
     world_.RunTasks();
+    Step(world_, &Animations::Update);
 
     world_.RunLateUpdates();
 

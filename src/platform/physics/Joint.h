@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+namespace redoubt {
+
+class Collider;
+struct BulletJoint;
+
+/// Pins its object's origin to another body, as a limb of a rag doll, while both are simulated. The two never collide.
+/// Its range is measured from the pose that the objects have when the joint is created.
+class Joint final : public Component {
+public:
+    Joint();
+    ~Joint() override;
+
+    /// The collider of the body that this one hangs from.
+    Ref<Collider> Connected;
+    /// The Euler angles of the middle of the range.
+    Vec3 Middle{0};
+    /// Degrees to either side of the middle: how far the limb's y axis may tip, and how far it may turn about that
+    /// axis.
+    float Swing = 45, Twist = 20;
+    /// Tips only about its x axis and never twists: a knee or an elbow.
+    bool IsHinge = false;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend struct BulletJoint;
+
+    /// This object's rest rotation in the connected object's axes.
+    Quat rest_ = kNoRotation;
+    std::unique_ptr<BulletJoint> joint_;
+};
+
+} // namespace redoubt
