@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace redoubt {
+
+struct CanvasVertex {
+    Vec2 Position{}; ///< window pixels from the bottom left
+    Vec2 Uv{};
+    Pixel Tint{255, 255, 255, 255};
+};
+
+enum class CanvasBlend { Alpha, Additive };
+
+/// A list of flat triangles, drawn in order over the cameras' picture at the window's own resolution.
+/// Neighbours that share texture, blend and clip become one draw call. A null texture means plain colour,
+/// which is the cheaper way to fill a large area. Either winding shows.
+class Canvas {
+public:
+    /// A box in window pixels.
+    struct Box {
+        Vec2 Min{};
+        Vec2 Max{};
+        bool operator==(const Box&) const = default;
+    };
+
+    struct Batch {
+        TexturePtr Picture;
+        CanvasBlend Blend = CanvasBlend::Alpha;
+        std::optional<Box> Clip;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+    };
+
+    void Clear();
+
+    /// Until the matching `PopClip`, only what lies inside `box` and every enclosing clip shows.
+    void PushClip(Box box);
+    void PopClip();
+
+    /// `indices` holds three entries of `vertices` for each triangle.
+    void AddTriangles(const TexturePtr& texture, std::span<const CanvasVertex> vertices,
+                      std::span<const std::uint32_t> indices, CanvasBlend blend = CanvasBlend::Alpha);
+    /// A convex polygon (or any fan about its first corner), corners in order.
+    void AddPolygon(const TexturePtr& texture, std::span<const CanvasVertex> corners,
+                    CanvasBlend blend = CanvasBlend::Alpha);
+    void AddBox(const TexturePtr& texture, Box box, const Color& tint, Box uv = {{0, 0}, {1, 1}},
+                CanvasBlend blend = CanvasBlend::Alpha);
+
+    const std::vector<CanvasVertex>& Vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    const std::vector<Batch>& Batches() const { return batches_; }
+
+private:
+    Batch& BatchFor(const TexturePtr& texture, CanvasBlend blend);
+
+    std::vector<CanvasVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Box> clips_;
+};
+
+} // namespace redoubt

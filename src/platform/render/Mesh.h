@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/Surface.h"
+
+namespace redoubt {
+
+struct MeshVertex {
+    Vec3 Position{};
+    Vec2 Uv{}; ///< into the material's texture, or across the surface pattern
+    std::array<std::int8_t, 4> Normal{0, 127, 0, 0};
+    Pixel Tint{255, 255, 255, 255};
+    Surface Pattern = Surface::Plain;
+    std::uint8_t Glow = 0;
+    std::uint8_t Shine = 0;
+};
+
+/// An axis-aligned box; it starts out holding nothing.
+struct MeshBounds {
+    Vec3 Min{1e30f};
+    Vec3 Max{-1e30f};
+
+    bool Empty() const { return Min.x > Max.x; }
+    Vec3 Center() const { return (Min + Max) * 0.5f; }
+    Vec3 Size() const { return Max - Min; }
+    float Radius() const { return glm::length(Size()) * 0.5f; }
+    void Add(const Vec3& point);
+    void Add(const MeshBounds& other, const Mat4& transform);
+};
+
+/// Triangles in pieces, one piece for each shape that was merged in. The renderer drops pieces that are out of view or
+/// too small to see, and triangles that face away. A mesh must not change once it has been drawn.
+struct Mesh {
+    struct Triangle {
+        Vec4 Plane; ///< positive on the side from which it shows
+        std::array<std::uint32_t, 3> Corners;
+    };
+
+    struct Piece {
+        Vec3 Center;
+        float Radius;
+        std::uint32_t First; ///< triangles `First` up to but excluding `End`
+        std::uint32_t End;
+        bool SeeThrough;
+    };
+
+    /// It shows from the side that cross(b - a, c - a) points to. One without area is dropped.
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// Makes a piece of the triangles added since the last one. Only pieces are drawn.
+    void EndPiece();
+
+    std::vector<MeshVertex> Vertices;
+    std::vector<Triangle> Triangles;
+    std::vector<Piece> Pieces;
+    MeshBounds Bounds;
+    bool HasSeeThroughPieces = false;
+    bool IsGround = false; ///< it casts no shadow, and is drawn after all that may stand on it
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+std::array<std::int8_t, 4> PackNormal(const Vec3& normal);
+
+/// White meshes for tinted or textured materials, centred on the origin.
+MeshPtr MakeBoxMesh(const Vec3& size);
+/// Upright and seen from -z, so that a viewer looking along +z finds u to the right and v up.
+MeshPtr MakeQuadMesh(const Vec2& size);
+/// Level and seen from above; u runs along +x and v along +z. A negative size turns that direction round.
+MeshPtr MakeFloorMesh(const Vec2& size);
+
+} // namespace redoubt

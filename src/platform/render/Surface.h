@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace redoubt {
+
+/// The pattern that modulates a face's colour.
+enum class Surface : std::uint8_t {
+    Plain,
+    Grain,
+    Plaster,
+    Brick,
+    Stone,
+    Planks,
+    Ribs,
+    Panels,
+    Tiles,
+    Cobbles,
+    Sand,
+    Water
+};
+
+inline constexpr int kSurfaceCount = static_cast<int>(Surface::Water) + 1;
+inline constexpr int kSurfaceTexels = 256;
+
+std::optional<Surface> SurfaceNamed(std::string_view name);
+/// The width after which the pattern repeats.
+float SurfaceMetres(Surface surface);
+/// One square tile for each surface, in order; 128 leaves a colour as it is.
+const std::vector<std::uint8_t>& SurfaceTiles();
+
+} // namespace redoubt

@@ -1,0 +1,115 @@
+#include "platform/render/effects/EffectSprite.h"
+
+#include <algorithm>
+
+#include "platform/render/Noise.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kCell = 128;
+constexpr int kColumns = 4;
+/// Texels left round each sprite, so that filtering does not reach its neighbour.
+constexpr int kGutter = 2;
+
+// A sprite maps a place (-1..1 each way) to a brightness and an opacity.
+
+float Inside(float distance, float edge, float softness = 0.03f) {
+    return 1 - glm::smoothstep(edge - softness, edge + softness, distance);
+}
+
+float Glow(float distance) {
+    return Clamp01(1 - distance) * Clamp01(1 - distance);
+}
+
+/// -1..1, changing `lumps` times round the middle.
+float Ragged(std::uint32_t seed, Vec2 at, int lumps) {
+    return ValueNoise(seed, {std::atan2(at.y, at.x) / (2 * kPi) * lumps, 0}, {lumps, 1});
+}
+
+Vec2 Smoke(Vec2 at) {
+    const float billow = 0.7f * ValueNoise(1, at * 2.2f) + 0.3f * ValueNoise(2, at * 5.0f);
+    return {0.88f + 0.09f * billow + 0.06f * at.y, Inside(glm::length(at) - 0.16f * billow, 0.58f, 0.27f)};
+}
+
+Vec2 Star(Vec2 at) {
+    const float rays = Clamp01(1 - std::sqrt(std::abs(at.x)) - std::sqrt(std::abs(at.y)));
+    return {1, Clamp01(5 * rays + 0.6f * Glow(glm::length(at) * 1.4f))};
+}
+
+Vec2 Flash(Vec2 at) {
+    const float spike = std::abs(glm::fract(std::atan2(at.y, at.x) / (2 * kPi) * 7) * 2 - 1);
+    const float reach = 0.34f + spike * spike * (0.48f + 0.16f * Ragged(3, at, 7));
+    return {1, Clamp01(2.2f * Clamp01(1 - glm::length(at) / reach) + 0.5f * Glow(glm::length(at)))};
+}
+
+Vec2 Shard(Vec2 at) {
+    const float distance = std::max({-at.y - 0.25f * at.x, 0.9f * at.x + 0.6f * at.y, -1.1f * at.x + 0.5f * at.y});
+    return {at.x > 0.2f * at.y ? 0.8f : 1, Inside(distance, 0.45f)};
+}
+
+Vec2 Hole(Vec2 at) {
+    const float core = Inside(glm::length(at), 0.3f + 0.04f * Ragged(4, at, 7));
+    return {1 - 0.6f * core, std::max(core, 0.45f * Inside(glm::length(at), 0.62f + 0.25f * Ragged(5, at, 13), 0.1f))};
+}
+
+Vec2 Splat(Vec2 at) {
+    return {1, Inside(glm::length(at) + 0.16f * ValueNoise(6, at * 7.0f), 0.58f + 0.17f * Ragged(7, at, 11), 0.09f)};
+}
+
+struct SpriteKind {
+    std::string_view Name;
+    Vec2 (*Paint)(Vec2);
+};
+
+constexpr SpriteKind kKinds[] = {
+    {"soft", [](Vec2 at) { return Vec2(1, Glow(glm::length(at))); }},
+    {"blob", [](Vec2 at) { return Vec2(1, Inside(glm::length(at), 0.6f, 0.4f)); }},
+    {"smoke", Smoke},
+    {"spark", [](Vec2 at) { return Vec2(1, Clamp01(3 * Glow(glm::length(at)))); }},
+    {"star", Star},
+    {"flash", Flash},
+    {"ring", [](Vec2 at) { return Vec2(1, Inside(std::abs(glm::length(at) - 0.88f), 0.06f)); }},
+    {"disc", [](Vec2 at) { return Vec2(1, Inside(glm::length(at), 0.96f, 0.02f)); }},
+    {"square", [](Vec2) { return Vec2(1); }},
+    {"shard", Shard},
+    {"hole", Hole},
+    {"splat", Splat},
+    {"beam", [](Vec2 at) { return Vec2(1, Clamp01(1.8f * Glow(std::abs(at.x)))); }},
+    {"tracer",
+     [](Vec2 at) {
+         return Vec2(1, Clamp01(1.8f * Glow(std::abs(at.x))) * (at.y + 1) / 2 * Inside(at.y, 0.92f, 0.08f));
+     }},
+};
+
+glm::ivec2 CellCorner(int sprite) {
+    return glm::ivec2(sprite % kColumns, sprite / kColumns) * kCell;
+}
+
+} // namespace
+
+std::optional<EffectSprite> EffectSpriteNamed(std::string_view name) {
+    const auto kind = std::ranges::find(kKinds, name, &SpriteKind::Name);
+    if (kind == std::end(kKinds)) return std::nullopt;
+    return static_cast<EffectSprite>(kind - kKinds);
+}
+
+TexturePtr PaintEffectAtlas() {
+    Image atlas(kCell * kColumns, kCell * kColumns);
+    for (int sprite = 0; sprite < std::ssize(kKinds); ++sprite) {
+        for (int i = 0; i < kCell * kCell; ++i) {
+            const glm::ivec2 texel(i % kCell, i / kCell), place = CellCorner(sprite) + texel;
+            const Vec2 paint = kKinds[sprite].Paint((Vec2(texel) + 0.5f - kCell / 2.0f) / (kCell / 2.0f - kGutter));
+            atlas.At(place.x, place.y) = ToPixel({paint.x, paint.x, paint.x, paint.y});
+        }
+    }
+    return std::make_shared<Texture>(std::move(atlas));
+}
+
+Canvas::Box EffectSpriteUv(EffectSprite sprite) {
+    const Vec2 corner = CellCorner(static_cast<int>(sprite));
+    constexpr float kSize = kCell * kColumns;
+    return {(corner + float{kGutter}) / kSize, (corner + float{kCell - kGutter}) / kSize};
+}
+
+} // namespace redoubt
