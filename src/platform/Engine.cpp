@@ -7,6 +7,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/net/Http.h"
 #include "platform/physics/Physics.h"
+#include "platform/widgets/Widgets.h"
 
 namespace redoubt {
 namespace {
@@ -23,6 +24,7 @@ void Engine::Frame(float realSeconds) {
     world_.AdvanceClock(realSeconds);
 
     Step(world_, &Input::BeginFrame);
+    Step(world_, &Widgets::HandleInput);
     world_.MainThread.RunPosted();
     Step(world_, &Http::Update);
 
@@ -38,6 +40,7 @@ void Engine::Frame(float realSeconds) {
     Step(world_, &Animations::Update);
 
     world_.RunLateUpdates();
+    Step(world_, &Widgets::Refresh);
 
     Step(world_, &Audio::Update);
     world_.RunDestruction();

@@ -38,6 +38,7 @@ protected:
     void OnPress(bool pressed, const Touch& touch) override;
     void OnDrag(const Touch& touch) override;
     bool KeepsDrags() const override { return true; }
+    Vec2 TouchSize(Vec2 size) const override;
 };
 
 } // namespace redoubt

@@ -11,6 +11,9 @@ namespace redoubt {
 class Painter;
 struct Placement;
 
+/// The least touch area of a control, in UI units each way.
+constexpr float kFingerSize = 64;
+
 /// A box of the interface. An object holds at most one widget, and shows only below a `WidgetRoot`.
 ///
 /// The box follows from `Edges` and the parent's box (an object without a widget passes its parent's box on). The
@@ -70,19 +73,22 @@ protected:
     virtual void OnPress(bool, const Touch&) {}
     virtual void OnDrag(const Touch&) {}
     virtual void OnClick() {}
+    /// The touch area, centred on a box of `size`.
+    virtual Vec2 TouchSize(Vec2 size) const { return glm::max(size, MinTouchSize); }
     /// True when a scroll view around this widget must leave its drags alone.
     virtual bool KeepsDrags() const { return false; }
 
 private:
     friend class WidgetTree;
     friend class TouchRouter;
+    friend class Widgets;
 
     int fingers_ = 0;
     bool hovered_ = false;
 };
 
 /// The top of a tree of widgets; its parent is the screen. Roots are ordered by `Depth`.
-class WidgetRoot : public Widget {
+class WidgetRoot final : public Widget {
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -12,6 +12,7 @@ namespace redoubt {
 class Artwork;
 class Button;
 class Canvas;
+class Input;
 class TextInput;
 class TouchRouter;
 class WidgetTree;
@@ -54,10 +55,10 @@ private:
     friend class WidgetRoot;
 
     WidgetTree Tree() const;
-    void HandleTyping();
+    void HandleTyping(const Input& input);
 
     World& world_;
-    std::vector<Ref<Widget>> roots_;
+    std::vector<Widget*> roots_;
     Ref<TextInput> focus_;
     std::unique_ptr<Artwork> artwork_;
     std::unique_ptr<TouchRouter> router_;

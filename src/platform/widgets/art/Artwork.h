@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/widgets/art/Atlas.h"
+#include "platform/widgets/art/SpriteLibrary.h"
+#include "platform/widgets/text/Fonts.h"
+
+namespace redoubt {
+
+/// Sprites and glyphs, rasterised once for each size at which they are shown.
+class Artwork {
+public:
+    /// Glyphs are placed to this fraction of a pixel.
+    static constexpr int kSubpixels = 4;
+
+    struct Glyph {
+        Patch Picture;
+        Vec2 Corner{0, 0}; ///< its bottom left, in pixels from the glyph's origin
+    };
+
+    Artwork(Fonts& fonts, const Path& contentFolder) : fonts_(fonts), sprites_(contentFolder) {}
+
+    /// Starts afresh once too many sizes have piled up, as after resizing the window. Earlier results end here.
+    void BeginFrame();
+
+    SpriteLibrary& Sprites() { return sprites_; }
+    /// A big picture comes in about that size, so that one that grows is not rasterised in every frame.
+    const Patch& SpriteAt(const SpriteSource& source, Vec2 pixels);
+    /// `subpixel` is below `kSubpixels`; `spread` thickens the glyph by that many pixels.
+    const Glyph& GlyphAt(Font& font, char32_t character, float pixelSize, int subpixel, float spread);
+
+private:
+    Image Rasterize(const SpriteSource& source, glm::ivec2 pixels);
+
+    Fonts& fonts_;
+    SpriteLibrary sprites_;
+    Atlas atlas_;
+    std::unordered_map<std::uint64_t, Patch> patches_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+};
+
+} // namespace redoubt

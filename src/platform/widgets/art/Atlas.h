@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/render/Texture.h"
+
+namespace redoubt {
+
+/// A part of a texture. Without a texture it is plain colour.
+struct Patch {
+    TexturePtr Picture;
+    Rect Uv{0, 0, 1, 1};
+    Vec2 Pixels{0, 0};
+};
+
+/// Packs small pictures into shared textures, shelf by shelf, so that they are drawn together.
+class Atlas {
+public:
+    /// What surrounds a picture, for filtering to blend with.
+    enum class Border { Clear, RepeatEdge };
+
+    /// A big picture gets a texture of its own.
+    Patch Add(const Image& image, Border border);
+    /// The area of all the textures made so far.
+    std::size_t PixelCount() const { return pixelCount_; }
+
+private:
+    struct Shelf {
+        TexturePtr Page;
+        int Y = 0;
+        int Height = 0;
+        int Used = 0;
+    };
+
+    Shelf& ShelfFor(int width, int height);
+
+    std::vector<Shelf> shelves_;
+    std::size_t pixelCount_ = 0;
+};
+
+} // namespace redoubt
