@@ -9,8 +9,8 @@
 namespace redoubt {
 namespace {
 
-/// In font sizes, from the end of the text on its baseline.
-constexpr Rect kCaret{0.02f, -0.15f, 0.08f, 0.95f};
+/// In font sizes, from the caret's place on the baseline.
+constexpr Rect kCaret{-0.04f, -0.15f, 0.08f, 0.95f};
 
 void DrawGlyphs(Painter& painter, Font& font, const TextLayout& layout, Color color, Vec2 shift, float spread) {
     const float resolution = painter.Resolution();
@@ -44,7 +44,8 @@ void Label::Draw(Painter& painter) {
 }
 
 const TextLayout& Label::Layout(Vec2 box) const {
-    const TextFormat format{&System<Fonts>().Get(FontName), FontSize, MinFontSize, LineSpacing, Align, VAlign, Fit, box};
+    const TextFormat format{
+        &System<Fonts>().Get(FontName), FontSize, MinFontSize, LineSpacing, Align, VAlign, Fit, box};
     if (format != format_ || Text != laidOutText_ || ShapesText != shaped_) {
         format_ = format;
         laidOutText_ = Text;

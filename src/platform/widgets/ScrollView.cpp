@@ -123,7 +123,8 @@ void ScrollView::TurnWheel(float notches) {
 }
 
 void ScrollView::Glide(float seconds) {
-    const float wheeled = std::abs(wheelStep_) < kRestDistance ? wheelStep_ : wheelStep_ * Approach(kWheelRate, seconds);
+    const float wheeled =
+        std::abs(wheelStep_) < kRestDistance ? wheelStep_ : wheelStep_ * Approach(kWheelRate, seconds);
     wheelStep_ -= wheeled;
     position_ += wheeled;
 

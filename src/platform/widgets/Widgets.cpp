@@ -68,8 +68,9 @@ Widget* Widgets::WidgetAt(Vec2 pixel) const {
 }
 
 std::optional<Vec2> Widgets::TouchPoint(const Widget& widget) const {
-    const std::vector<PlacedWidget> placed = Tree().Flatten(WidgetTree::Purpose::Touching);
     const Placement placement = WidgetTree::Place(widget);
+    if (!placement.IsVisible()) return std::nullopt;
+    const std::vector<PlacedWidget> placed = Tree().Flatten(WidgetTree::Purpose::Touching);
     const Rect shown = Intersection(placement.Bounds(), placement.Clip);
     constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
     for (const float y : kProbes) {

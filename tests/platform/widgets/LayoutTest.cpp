@@ -43,7 +43,8 @@ TEST_F(WidgetLayout, TellsAScriptedPlayerWhatCanBeSeenAndReached) {
     cover.Owner().SetActive(false);
 
     const auto isOutOfSight = [&] {
-        return !button.IsVisible() && !widgets.TouchPoint(button) && !std::ranges::count(widgets.VisibleWidgets(), &button);
+        return !button.IsVisible() && !widgets.TouchPoint(button) &&
+               !std::ranges::count(widgets.VisibleWidgets(), &button);
     };
     EXPECT_FALSE(isOutOfSight());
     panel.Alpha = 0;

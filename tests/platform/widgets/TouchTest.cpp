@@ -40,8 +40,10 @@ TEST_F(WidgetTouch, AClickNeedsTheFingerToLandAndLiftOnTheButton) {
     button.Pressed.Connect([&](bool pressed, const Touch&) { presses += pressed ? 'v' : '^'; });
     widgets.ButtonClicked.Connect([&](Button&) { clicks += '*'; });
 
-    const std::function<void()> spoilers[] = {[&] { Move({400, 400}); }, [&] { widgets.CancelTouch(0); },
-                                              [&] { Send(input_event::FocusLost{}); },
+    const std::function<void()> spoilers[] = {[&] {
+                                                  Move({400, 400});
+                                              },
+                                              [&] { widgets.CancelTouch(0); }, [&] { Send(input_event::FocusLost{}); },
                                               [&] { button.Owner().SetActive(false); }};
     for (const auto& spoil : spoilers) {
         Down({150, 150});

@@ -55,7 +55,8 @@ Image Artwork::Rasterize(const SpriteSource& source, glm::ivec2 pixels) {
 const Artwork::Glyph& Artwork::GlyphAt(Font& font, char32_t character, float pixelSize, int subpixel, float spread) {
     const int size = Clamp(RoundToInt(pixelSize * kSizeSteps), 4, 4095);
     const int thickening = Clamp(RoundToInt(spread * kSizeSteps), 0, 255);
-    const std::uint64_t key = Bits(font.Id(), 48) | Bits(thickening, 40) | Bits(subpixel, 36) | Bits(size, 24) | character;
+    const std::uint64_t key =
+        Bits(font.Id(), 48) | Bits(thickening, 40) | Bits(subpixel, 36) | Bits(size, 24) | character;
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {
         const float shift = static_cast<float>(subpixel) / kSubpixels;

@@ -12,15 +12,19 @@
 namespace redoubt {
 namespace {
 
-/// The numbers that an attribute of `tag` starts with; none when it is absent.
-std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
+/// Where the value of an attribute of `tag` begins, or npos.
+std::size_t FindValue(std::string_view tag, const std::string& attribute) {
     std::size_t start = tag.find(attribute + '=');
     while (start != tag.npos && !std::isspace(static_cast<unsigned char>(tag[start - 1]))) {
         start = tag.find(attribute + '=', start + 1);
     }
+    return start == tag.npos ? start : start + attribute.size() + 2;
+}
+
+/// The numbers that an attribute starts with; none when it is absent or a percentage.
+std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
     std::vector<float> numbers;
-    if (start == tag.npos) return numbers;
-    for (std::size_t next = start + attribute.size() + 2; next < tag.size();) {
+    for (std::size_t next = FindValue(tag, attribute); next < tag.size();) {
         float number = 0;
         const auto [end, error] = std::from_chars(tag.data() + next, tag.data() + tag.size(), number);
         if (error != std::errc() || *end == '%') break;
@@ -30,9 +34,27 @@ std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute)
     return numbers;
 }
 
+/// The loader takes a gradient's fractions of its shape (y2="1") for pixels, but understands percentages.
+std::string WithGradientsInPercent(std::string text) {
+    constexpr std::string_view kMark = "Gradient ";
+    for (std::size_t start = text.find(kMark); start != text.npos; start = text.find(kMark, start + 1)) {
+        std::string tag = text.substr(start, text.find('>', start) - start);
+        if (tag.find("userSpaceOnUse") != tag.npos) continue;
+        const std::size_t length = tag.size();
+        for (const char* attribute : {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"}) {
+            const std::vector<float> fraction = NumbersOf(tag, attribute);
+            if (fraction.empty()) continue;
+            const std::size_t value = FindValue(tag, attribute);
+            tag.replace(value, tag.find_first_of("\"'", value) - value, fmt::format("{}%", fraction[0] * 100));
+        }
+        text.replace(start, length, tag);
+    }
+    return text;
+}
+
 } // namespace
 
-Svg::Svg(const Path& file) : file_(file), text_(ReadFile(file)) {
+Svg::Svg(const Path& file) : file_(file), text_(WithGradientsInPercent(ReadFile(file))) {
     const std::size_t rootStart = text_.find("<svg");
     rootEnd_ = text_.find('>', rootStart);
     if (rootEnd_ == text_.npos) throw FileError(file, "there is no <svg> element");

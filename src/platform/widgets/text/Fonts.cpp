@@ -13,8 +13,10 @@ namespace redoubt {
 namespace {
 
 constexpr const char* kFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
-constexpr const char* kRegularFallbacks[] = {"NotoSansArabic-Regular", "NotoSans-Regular", "NotoSansSymbols2-Regular"};
-constexpr const char* kBoldFallbacks[] = {"NotoSansArabic-Bold", "NotoSans-Bold", "NotoSansSymbols2-Regular"};
+constexpr const char* kRegularFallbacks[] = {"NotoSansArabic-Regular", "NotoSans-Regular", "NotoSansSymbols-Regular",
+                                             "NotoSansSymbols2-Regular"};
+constexpr const char* kBoldFallbacks[] = {"NotoSansArabic-Bold", "NotoSans-Bold", "NotoSansSymbols-Bold",
+                                          "NotoSansSymbols2-Regular"};
 
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) {
@@ -64,9 +66,9 @@ const Font::Glyph& Font::Lookup(char32_t character) {
     Glyph& glyph = entry->second;
     if (!isNew || faces_.empty()) return glyph;
 
-    // A character that no face has shows as the first one's empty box.
+    // A character that no face has shows as the last one's empty box.
     const auto owner = std::ranges::find_if(faces_, [&](FT_Face face) { return FT_Get_Char_Index(face, character); });
-    glyph.Face = owner == faces_.end() ? faces_.front() : *owner;
+    glyph.Face = owner == faces_.end() ? faces_.back() : *owner;
     glyph.Index = FT_Get_Char_Index(glyph.Face, character);
     if (FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_NO_SCALE) == 0) {
         const FT_Glyph_Metrics& metrics = glyph.Face->glyph->metrics;

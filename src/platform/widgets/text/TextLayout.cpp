@@ -16,6 +16,7 @@ namespace {
 constexpr float kAscent = 0.83f;
 /// Arabic letters reach further up and down than Latin ones.
 constexpr float kLeastRightToLeftSpacing = 1.45f;
+constexpr float kCaretGap = 0.07f;
 constexpr float kShrinkStep = 0.97f;
 constexpr float kTolerance = 1e-3f;
 
@@ -122,7 +123,8 @@ void PlaceLine(Font& font, const Line& line, Vec2 pen, TextLayout& layout) {
         letterCenter = pen.x + metrics.InkCenter * layout.Size;
         pen.x += metrics.Advance * layout.Size;
     }
-    layout.Caret = line.RightToLeft ? start : pen;
+    const Vec2 gap(kCaretGap * layout.Size, 0);
+    layout.Caret = line.RightToLeft ? start - gap : pen + gap;
 }
 
 } // namespace

@@ -32,7 +32,7 @@ struct PlacedGlyph {
 struct TextLayout {
     std::vector<PlacedGlyph> Glyphs; ///< top line first, left to right
     Vec2 Extent{0, 0};
-    Vec2 Caret{0, 0}; ///< on the baseline, where the last line ends in reading order
+    Vec2 Caret{0, 0}; ///< on the baseline, just after the last line in reading order
     float Size = 0;   ///< after shrinking
     int LineCount = 0;
     bool Overflowed = false;
