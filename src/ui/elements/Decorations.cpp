@@ -1,0 +1,152 @@
+#include "ui/elements/Decorations.h"
+
+#include "platform/widgets/TextureView.h"
+#include "ui/kit/Kit.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kRadarTurnSeconds = 2;
+
+Widget& Window(Widget& parent, std::string name, Anchors edges) {
+    Widget& window = kit::Group(parent, std::move(name), edges);
+    window.ClipsChildren = true;
+    return window;
+}
+
+Widget& Indicator(Widget& parent, Vec2 side, std::string_view icon) {
+    Sprite& disc = kit::Picture(parent, "Indicator", Anchors::Around(side, {32, 32}), "disc", Tone::Accent);
+    kit::Picture(disc, "Icon", {}, icon, Tone::Backdrop);
+    return disc;
+}
+
+} // namespace
+
+void GUIArrowAnimation::Update() {
+    SetShift(*this, {0, std::trunc(AnimationCrv.At(Time().Now))});
+}
+
+void GUIScaleAlpha::Update() {
+    Owner().Get<Widget>()->Alpha = curvAlpha.At(Time().RealNow);
+    SetScale(*this, curvScale.At(Time().RealNow));
+}
+
+void GUIWorlMapBack::Update() {
+    Owner().Get<TextureView>()->Uv = {U, 0, 1, 1};
+    U -= 0.004f * Time().Delta;
+}
+
+GUIButtonShine& GUIButtonShine::Build(Widget& button) {
+    Widget& window = Window(button, "Shine", Anchors::Fill(12, 2, 12, 2));
+    auto& shine = window.Owner().Add<GUIButtonShine>();
+    shine.window_ = window;
+    shine.ShineSprite = kit::Block(window, "ShineSprite", {{0.5f, -14}, {0, -30}, {0.5f, 14}, {1, 30}}, Tone::Text, 0.3f);
+    SetTurn(*shine.ShineSprite, -20);
+    return shine;
+}
+
+void GUIButtonShine::Update() {
+    SetShift(*ShineSprite, {sweep_.At(Time().Now) * window_->Size().x, 0});
+}
+
+GUIGoldShine& GUIGoldShine::Build(Widget& picture) {
+    auto& shine = kit::Group(picture, "Shines").Owner().Add<GUIGoldShine>();
+    for (const Vec2 place : {Vec2{0.3f, 0.68f}, Vec2{0.72f, 0.52f}, Vec2{0.46f, 0.3f}})
+        shine.GoldShines.emplace_back(kit::Picture(picture, "Shine", Anchors::Around(place, {34, 34}), "sparkle"));
+    return shine;
+}
+
+void GUIGoldShine::Update() {
+    float time = Time().Now;
+    for (const Ref<Widget>& shine : GoldShines) {
+        shine->Alpha = twinkle_.At(time);
+        SetScale(*shine, std::max(shine->Alpha, 0.01f));
+        SetTurn(*shine, 90 * Time().Now);
+        time += 0.7f;
+    }
+}
+
+GUIUpgradeIcon& GUIUpgradeIcon::Build(Widget& parent, Anchors edges, Tone tone) {
+    Widget& box = kit::Group(parent, "Splashes", edges);
+    auto& icon = box.Owner().Add<GUIUpgradeIcon>();
+    icon.AddSplashes(box, tone);
+    return icon;
+}
+
+void GUIUpgradeIcon::AddSplashes(Widget& box, Tone tone) {
+    Splash1 = kit::Picture(box, "Splash1", {}, "rays", tone);
+    Splash2 = kit::Picture(box, "Splash2", {}, "rays", tone);
+}
+
+void GUIUpgradeIcon::Update() {
+    const float now = Time().Now;
+    Splash1->Alpha = breath_.At(now) * AlphaMultiplayer;
+    Splash2->Alpha = breath_.At(now + 2) * AlphaMultiplayer;
+    SetTurn(*Splash1, now);
+    SetTurn(*Splash2, -now);
+}
+
+GUIGuardAnimation& GUIGuardAnimation::Build(Widget& parent, Anchors edges, Tone tone) {
+    Widget& box = kit::Group(parent, "Splashes", edges);
+    auto& animation = box.Owner().Add<GUIGuardAnimation>();
+    animation.AlphaMultiplayer = 1;
+    animation.breath_.Amount = 0.6f;
+    animation.AddSplashes(box, tone);
+    return animation;
+}
+
+void GUIGuardAnimation::Update() {
+    GUIUpgradeIcon::Update();
+    if (Guard) SetTurn(*Guard, breath_.At(Time().Now));
+}
+
+GUIRadarEffect& GUIRadarEffect::Build(Widget& parent, Anchors edges) {
+    Sprite& dial = kit::Picture(parent, "Radar Dial", edges, "radar dial");
+    auto& radar = dial.Owner().Add<GUIRadarEffect>();
+    radar.Radar = kit::Picture(dial, "Radar", {}, "radar beam");
+    for (const Vec2 dot : {Vec2{0.14f, 0.3f}, {0.33f, -0.1f}, {0.05f, -0.2f}, {-0.26f, -0.27f}, {-0.22f, 0.12f}}) {
+        const Anchors place = Anchors::Around(spot::kCenter + dot, {14, 14});
+        radar.Dots.emplace_back(kit::Picture(dial, "Dot", place, "disc", Tone::Enemy));
+        radar.Degree.push_back(-YawOf({dot.x, 0, dot.y}) / 360 * kRadarTurnSeconds);
+    }
+    return radar;
+}
+
+void GUIRadarEffect::Update() {
+    const float elapsed = Time().Now - StartTime;
+    SetTurn(*Radar, -360 * elapsed / kRadarTurnSeconds);
+    for (std::size_t i = 0; i < Dots.size(); ++i)
+        Dots[i]->Alpha = 1 - Repeat((elapsed + Degree[i]) / kRadarTurnSeconds, 1);
+}
+
+GUIUpgradeBotEffect& GUIUpgradeBotEffect::Build(Widget& parent, std::string name, Anchors edges) {
+    Widget& window = Window(parent, std::move(name), edges);
+    SetShown(window, false);
+    auto& effect = window.Owner().Add<GUIUpgradeBotEffect>();
+    effect.box_ = window;
+    kit::Block(window, "Tint", {}, Tone::Ally, 0.12f);
+    effect.Radar = kit::Block(window, "Radar", {{0, 0}, {0.5f, -6}, {1, 0}, {0.5f, 6}}, Tone::Ally, 0.25f);
+    kit::Block(*effect.Radar, "Line", Anchors::Fill(0, 5, 0, 5), Tone::Ally);
+    return effect;
+}
+
+void GUIUpgradeBotEffect::Update() {
+    SetShift(*Radar, {0, sweep_.At(Time().Now) * box_->Size().y});
+}
+
+GUIScrollViewAdditional& GUIScrollViewAdditional::Build(Widget& parent, ScrollView& list) {
+    Widget& box = kit::Group(parent, "Indicators", list.Edges);
+    auto& arrows = box.Owner().Add<GUIScrollViewAdditional>();
+    arrows.list_ = list;
+    arrows.LeftIndicator = Indicator(box, spot::kLeft, "icon:chevron_left");
+    arrows.RightIndicator = Indicator(box, spot::kRight, "icon:chevron_right");
+    return arrows;
+}
+
+void GUIScrollViewAdditional::Update() {
+    const bool scrolls = list_->VisibleFraction() <= 0.9f;
+    SetShown(*LeftIndicator, scrolls && list_->Value() >= 0.01f);
+    SetShown(*RightIndicator, scrolls && list_->Value() <= 0.99f);
+}
+
+} // namespace redoubt
