@@ -34,6 +34,8 @@ public:
     bool ClipsChildren = false;
     /// Takes the touches that land on it, and so keeps them from everything behind.
     bool Touchable = false;
+    /// This widget and everything below it answer no touch, though they still block.
+    bool Inert = false;
     /// The touch area is at least this many UI units each way.
     float MinTouchSize = 0;
 

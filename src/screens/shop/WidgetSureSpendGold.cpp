@@ -13,7 +13,8 @@ void WidgetSureSpendGold::BuildLayout() {
     lblTitle = dialog.Title;
     lblContent = kit::Paragraph(dialog.Body, "lblContent", Anchors::Fill(0, 88, 0, 0), {Type::Body, Align::Center});
 
-    Button& pay = kit::BlankButton(dialog.Body, "btnSpendGold", Anchors::At(spot::kBottom, {280, 72}), ButtonKind::Main);
+    Button& pay =
+        kit::BlankButton(dialog.Body, "btnSpendGold", Anchors::At(spot::kBottom, {280, 72}), ButtonKind::Main);
     pay.Clicked.Connect(*this, &WidgetSureSpendGold::btnSpendGold_Clicked);
     lblSpendAmount = kit::Price(pay, "lblSpendAmount", Currency::Gold);
 }

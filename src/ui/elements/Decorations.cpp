@@ -40,7 +40,8 @@ GUIButtonShine& GUIButtonShine::Build(Widget& button) {
     Widget& window = Window(button, "Shine", Anchors::Fill(12, 2, 12, 2));
     auto& shine = window.Owner().Add<GUIButtonShine>();
     shine.window_ = window;
-    shine.ShineSprite = kit::Block(window, "ShineSprite", {{0.5f, -14}, {0, -30}, {0.5f, 14}, {1, 30}}, Tone::Text, 0.3f);
+    shine.ShineSprite =
+        kit::Block(window, "ShineSprite", {{0.5f, -14}, {0, -30}, {0.5f, 14}, {1, 30}}, Tone::Text, 0.3f);
     SetTurn(*shine.ShineSprite, -20);
     return shine;
 }

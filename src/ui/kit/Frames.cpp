@@ -65,8 +65,8 @@ Dialog DialogBox(Widget& parent, Vec2 size, std::string_view englishTitle) {
     Widget& header = Group(panel, "Header", Anchors::TopBand(kHeader));
     Block(header, "Rule", Anchors::BottomBand(2, 0, kPadding), Tone::Accent);
     Label& title = Text(header, "lblTitle", Anchors::Fill(kPadding, 4, kHeader, 6), {Type::Heading}, englishTitle);
-    Button& close = IconButton(header, "btnClose", Anchors::At(spot::kRight, {56, 56}, {-10, 0}), ButtonKind::Bare,
-                               "icon:close");
+    Button& close =
+        IconButton(header, "btnClose", Anchors::At(spot::kRight, {56, 56}, {-10, 0}), ButtonKind::Bare, "icon:close");
 
     return {title, Group(panel, "Body", Anchors::Fill(kPadding, kPadding, kPadding, kHeader + 20)), close};
 }

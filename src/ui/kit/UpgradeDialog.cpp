@@ -11,7 +11,8 @@ void UpgradeDialog::Build(MenuWidget& screen, int statCount, std::string_view en
     Widget& content = kit::Group(dialog.Body, "Content", Anchors::Fill(0, kFooter + theme::kPadding, 0, 0));
     Sprite& frame = kit::Panel(content, "Frame", Anchors::LeftBand(kPicture), Surface::Raised);
     icnMain = kit::Picture(frame, "icnMain", Anchors::Fill(theme::kGap), "");
-    stats_ = kit::Group(content, "Stats", {{0, kPicture + 28}, {0.5f, -statsHeight / 2}, {1, 0}, {0.5f, statsHeight / 2}});
+    stats_ =
+        kit::Group(content, "Stats", {{0, kPicture + 28}, {0.5f, -statsHeight / 2}, {1, 0}, {0.5f, statsHeight / 2}});
 
     lblDuration = kit::AmountText(dialog.Body, "lblDuration", Anchors::At(spot::kBottomLeft, {370, kFooter}),
                                   {Type::Value, Align::Left}, "icon:timer", Tone::Quiet)

@@ -14,8 +14,8 @@ const Anchors kAroundIcon = Anchors::Around(spot::kLeft, {120, 120}, {27, 0});
 /// The chip that is `place` places from the right.
 Button& Chip(Widget& bar, std::string name, int place) {
     const Vec2 offset{-static_cast<float>(place) * (kChipWidth + kChipGap), 0};
-    Button& chip = kit::BlankButton(bar, std::move(name), Anchors::At(spot::kTopRight, {kChipWidth, kChipHeight}, offset),
-                                    ButtonKind::Tile);
+    Button& chip = kit::BlankButton(bar, std::move(name),
+                                    Anchors::At(spot::kTopRight, {kChipWidth, kChipHeight}, offset), ButtonKind::Tile);
     Sprite& plus = kit::Panel(chip, "Plus", Anchors::At(spot::kRight, {36, 38}, {-6, 0}), Surface::Raised);
     kit::Picture(plus, "Icon", Anchors::Fill(6), "icon:add", Tone::Accent);
     return chip;
