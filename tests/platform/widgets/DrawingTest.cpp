@@ -1,7 +1,10 @@
 #include "CanvasImage.h"
 #include "WidgetFixture.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ParticleView.h"
 #include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/TextureView.h"
 #include "platform/widgets/art/Artwork.h"
 #include "support/CapturedLog.h"
 #include "support/TestData.h"
@@ -128,6 +131,32 @@ TEST_F(WidgetDrawing, TextLiesWhereItIsAlignedAndSharesOneBatchWithSprites) {
     AddSprite(root, Box(0, 0, 50, 50), "icon:home");
     Paint();
     EXPECT_EQ(canvas.Batches().size(), 1u);
+}
+
+TEST_F(WidgetDrawing, ATextureIsStretchedCroppedOrRounded) {
+    Image picture(4, 2, kGreen);
+    picture.At(0, 0) = picture.At(0, 1) = kRed;
+    TextureView& view = Add<TextureView>(root, Box(0, 0, 100, 100));
+    view.Picture = std::make_shared<Texture>(picture);
+    EXPECT_EQ(Paint().At(5, 50), kRed);
+    view.Crop = view.Round = true;
+    const Image image = Paint();
+    EXPECT_EQ(image.At(5, 50), kGreen);
+    EXPECT_EQ(image.At(5, 5), kNothing);
+}
+
+TEST_F(WidgetDrawing, ParticlesStartAtTheirWidget) {
+    Add<ParticleView>(root, Box(800, 100, 200, 200)).Owner().Add<ParticleSystem>("sparkle").OnCanvas = true;
+    engine.Run(0.1f);
+    EXPECT_LT(glm::distance(Ink(Paint()).Centre(), Vec2(900, 200)), 60);
+}
+
+TEST_F(WidgetDrawing, ABakedPictureIsFoundByName) {
+    const TemporaryFolder content;
+    Image(4, 2, kGreen).Save(content / "baked/sprites/guns/long rifle.png");
+    widgets.Art().Sprites() = SpriteLibrary(content.Location());
+    AddSprite(root, Box(0, 0, 100, 100), "long rifle").KeepAspect = true;
+    ExpectRect(Ink(Paint()), {0, 25, 100, 50});
 }
 
 TEST_F(WidgetDrawing, ASpriteThatIsMissingOrDamagedIsReportedOnce) {

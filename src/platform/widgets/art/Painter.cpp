@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/effects/ParticleSystem.h"
+
 namespace redoubt {
 namespace {
 
@@ -66,6 +68,11 @@ void Painter::Ellipse(const TexturePtr& texture, const Rect& box, const Rect& uv
         corners[i] = {box.Min() + box.Size() * spot, uv.Min() + uv.Size() * spot, Shaded(color)};
     }
     Emit(texture, corners);
+}
+
+void Painter::Particles(const ParticleSystem& particles, float unitsPerMetre) {
+    const float pixelsPerMetre = unitsPerMetre * glm::length(placement_.Axes[1]);
+    particles.Draw(canvas_, placement_.ToScreen(Size() / 2.0f), pixelsPerMetre, placement_.Alpha);
 }
 
 Pixel Painter::Shaded(Color color) const {

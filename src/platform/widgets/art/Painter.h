@@ -8,6 +8,8 @@
 
 namespace redoubt {
 
+class ParticleSystem;
+
 /// Keeps what lies on the side of a line to which `Normal` points.
 struct Cut {
     Vec2 Point{0, 0};
@@ -34,6 +36,7 @@ public:
     /// A negative width or height mirrors the picture.
     void Box(const TexturePtr& texture, const Rect& box, const Rect& uv, Color color, std::span<const Cut> cuts = {});
     void Ellipse(const TexturePtr& texture, const Rect& box, const Rect& uv, Color color);
+    void Particles(const ParticleSystem& particles, float unitsPerMetre);
 
 private:
     Pixel Shaded(Color color) const;
