@@ -27,6 +27,10 @@ int GameManager::CurrentTimeRough() {
     return running - ServerClientTimeDifference;
 }
 
+GameClient GameManager::NewRecord() {
+    return GameClient(CurrentTimeRough(), Me->Rng());
+}
+
 void GameManager::Init() {
     Me = this;
     TarnelDebug::Start(DebugMode, &AndroidPlugin::Log);
@@ -35,7 +39,7 @@ void GameManager::Init() {
 
 void GameManager::LoadEmbedClients() {
     const auto read = [](const std::string& text) {
-        GameClient base(CurrentTimeRough());
+        GameClient base = NewRecord();
         Serialize::LoadEmbedClientFromASCII(base, text);
         return base;
     };

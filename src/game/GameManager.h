@@ -60,6 +60,9 @@ public:
     /// The game clock: whole seconds on the server's scale. Every moment in a record is measured on it.
     static int CurrentTimeRough();
 
+    /// A new player's record, as of now.
+    static GameClient NewRecord();
+
     /// Whether a built-in base has a number of towers that suits the player's trophies. If so, rolls their levels.
     static bool EstimateEmbedClient(GameClient& embedClient);
 

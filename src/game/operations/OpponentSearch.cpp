@@ -73,7 +73,7 @@ void AttackTutorialBase() {
 void AttackRealPlayer(const std::string& id) {
     TarnelDebug::Log(Format("Attacking: RealClient {0}", id));
     // A fresh record, so that nothing of the previous opponent shows through a reply that lacks some keys.
-    const auto found = std::make_shared<GameClient>(Now());
+    const auto found = std::make_shared<GameClient>(GameManager::NewRecord());
     PacketManager::MissionAttackSpecificOpp(id, *found, [found](const PacketManager::Reply&) {
         if (found->client_id.empty()) return PacketManager::AttackEmbedClient();
         GameManager::Opponent = *found;

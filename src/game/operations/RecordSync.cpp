@@ -58,7 +58,7 @@ void OnRestoreReply(const PacketManager::Reply& reply) {
     if (*reply == "none") return Toast(Dic::restore_incorrect_id);
 
     const Account::Identity identity = ReadIdentity(RecordMap::FromJson(*reply), "_id");
-    GameClient restored(Now());
+    GameClient restored = GameManager::NewRecord();
     FillFromServer(restored, *reply);
     Player() = std::move(restored);
     Account::SaveToPrefs(Player());
@@ -72,7 +72,7 @@ void OnRestoreReply(const PacketManager::Reply& reply) {
 /// False, with nothing changed, unless the reply is a record.
 bool TakeOwnRecord(const PacketManager::Reply& reply) {
     try {
-        GameClient record(Now());
+        GameClient record = GameManager::NewRecord();
         FillFromServer(record, reply.value_or(""));
         Player() = std::move(record);
         return true;
@@ -85,10 +85,10 @@ bool TakeOwnRecord(const PacketManager::Reply& reply) {
 } // namespace
 
 void PacketManager::ClientStart(std::function<void()> ready) {
-    GameClient::CreateDefaultClient(CommonDB::DefaultUserRow, Now());
-    GameManager::Opponent = GameClient(Now());
+    GameClient::CreateDefaultClient(CommonDB::DefaultUserRow, Now(), Me->Rng());
+    GameManager::Opponent = GameManager::NewRecord();
 
-    GameClient record(Now());
+    GameClient record = GameManager::NewRecord();
     const bool isReadable = Account::LoadFromPrefs(record, Now());
     if (!isReadable && Account::HasId()) return Recover(std::move(ready));
     if (!isReadable || Account::IsIdDamaged()) Account::KeepAside();
@@ -115,7 +115,7 @@ void PacketManager::Recover(std::function<void()> ready) {
 
                    Account::KeepAside();
                    if (isUnknown) {
-                       Player() = GameClient(Now());
+                       Player() = GameManager::NewRecord();
                        Register();
                    } else {
                        ClientUpdate();
