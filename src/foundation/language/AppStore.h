@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "foundation/EnumNames.h"
@@ -34,5 +35,8 @@ struct AppStore {
     std::string Website;     ///< The host of the look-up page.
     std::string PrivacyPolicyURL;
 };
+
+/// The last configuration for that store. Throws `ParseError` when there is none.
+const AppStore& FindStore(std::span<const AppStore> stores, EnumStores store);
 
 } // namespace redoubt

@@ -28,6 +28,8 @@ public:
         std::string Name;
         std::string Value = {};
 
+        /// `Value` with real line breaks.
+        std::string Shown() const;
         bool operator==(const LangText&) const = default;
     };
 

@@ -2,9 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <limits>
-
+#include "foundation/Saturate.h"
 #include "foundation/record/GameClient.h"
 #include "platform/core/Parse.h"
 #include "platform/core/Random.h"
@@ -90,8 +88,7 @@ void SetLastTime(auto& items, int now) {
 }
 
 int Later(int moment, int seconds) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{moment} + seconds, Limits::min(), Limits::max()));
+    return Saturate(std::int64_t{moment} + seconds);
 }
 
 } // namespace

@@ -1,17 +1,14 @@
 #include "game/operations/Ledger.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "foundation/CommonDB.h"
 #include "foundation/GameDic.h"
+#include "foundation/Saturate.h"
 #include "game/PacketManager.h"
 
 namespace redoubt::ledger {
 
 int Sum(std::int64_t a, std::int64_t b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
+    return Saturate(a + b);
 }
 
 void Pay(Currency currency, std::int64_t price) {
