@@ -64,7 +64,8 @@ std::string PositionFields(GridPosition position) {
 template <class Byte>
 std::span<Byte> Advance(std::span<Byte> bytes, size_t count, int& index) {
     if (index < 0 || index + count > bytes.size()) {
-        throw std::out_of_range(Format("{0} bytes at index {1} do not fit an array of {2}", count, index, bytes.size()));
+        throw std::out_of_range(
+            Format("{0} bytes at index {1} do not fit an array of {2}", count, index, bytes.size()));
     }
     index += static_cast<int>(count);
     return bytes.subspan(index - count, count);

@@ -79,8 +79,9 @@ void ReadRankTrack(RowReader& row, const Database& db, StrikerBotData& bot) {
     bot.HealthR = ReadScaled(row, db.Diffs[DiffData::kStrikerHealth], levels);
     bot.AccuracyR = ReadScaled(row, db.Diffs[DiffData::kStrikerAccuracy], levels);
     const std::int64_t therapy = row.Int();
-    bot.TherapyR = ByLevel(
-        levels, [&](int level) { return Saturate(therapy * RoundToInt(At(db.Diffs[DiffData::kStrikerTherapy], level))); });
+    bot.TherapyR = ByLevel(levels, [&](int level) {
+        return Saturate(therapy * RoundToInt(At(db.Diffs[DiffData::kStrikerTherapy], level)));
+    });
     bot.UpCostR = ReadLevels(row, &RowReader::IntWithExponent, levels, 1);
 }
 
