@@ -3,6 +3,7 @@
 #include "platform/animation/Animations.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Preferences.h"
+#include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/net/Http.h"
@@ -23,6 +24,7 @@ void Step(World& world, Result (System::*step)()) {
 void Engine::Frame(float realSeconds) {
     world_.AdvanceClock(realSeconds);
 
+    Step(world_, &EventPump::Pump);
     Step(world_, &Input::BeginFrame);
     Step(world_, &Widgets::HandleInput);
     world_.MainThread.RunPosted();

@@ -1,6 +1,8 @@
 #include "platform/input/EventPump.h"
 
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
 
 #include <SDL.h>
 
@@ -60,8 +62,10 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event, Input& input, Vec2 
 
 } // namespace
 
-void EventPump::Pump(Input& input, Vec2 screenSize) {
+void EventPump::Pump() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    Input& input = world_.Get<Input>();
+    const Vec2 screenSize(world_.Get<Screen>().Size());
     input.IsDesktop = kIsDesktop;
     if (captured_ != input.PointerCaptured()) {
         captured_ = input.PointerCaptured();

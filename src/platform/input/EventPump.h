@@ -10,13 +10,15 @@ union SDL_Event;
 namespace redoubt {
 
 class Input;
+class World;
 
 /// Carries the window system's events to Input, and Input's wishes (capture, keyboard) back.
 class EventPump {
 public:
-    /// `screenSize` is the size that the game draws at, in pixels, which need not be the window's.
+    explicit EventPump(World& world) : world_(world) {}
+
     /// Does nothing while there is no window system.
-    void Pump(Input& input, Vec2 screenSize);
+    void Pump();
 
 private:
     void Translate(const SDL_Event& event, Input& input, Vec2 screenSize);
@@ -27,6 +29,8 @@ private:
         std::int64_t SystemId;
         int Id;
     };
+
+    World& world_;
     std::vector<Finger> fingers_;
     bool captured_ = false;
 };
