@@ -16,7 +16,8 @@ struct Layers {
         DefendTeamAttackTime, ///< Defenders, their shields and the pickups.
         StrikeTeamBuildTime,  ///< The figures in the hangar.
         StrikeTeamAttackTime, ///< The striker bots.
-        Bullet,
+        Bullet,               ///< Thrown grenades and spent shells.
+        Barrier,              ///< Stops people and thrown things, but neither sight nor shots.
     };
 };
 

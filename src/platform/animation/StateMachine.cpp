@@ -45,7 +45,7 @@ void StateMachine::SendEvent(std::string_view event) {
 void StateMachine::Update() {
     if (!active_) return Enter(&graph_.front());
     if (Time().Delta <= 0) return;
-    if (const GraphState* next = active_->EachFrame ? Run(active_->EachFrame) : nullptr) return Enter(next);
+    if (const GraphState* next = Run(active_->EachFrame)) return Enter(next);
     if (!active_) return;
 
     timeInState_ += Time().Delta;
@@ -59,11 +59,15 @@ void StateMachine::Update() {
     }
 }
 
-const GraphState* StateMachine::Run(GraphState::Step step) {
-    isInStep_ = true;
-    Log::Guard(active_->Name, [&] { step(subject_); });
-    isInStep_ = false;
-    return TakeEvents();
+const GraphState* StateMachine::Run(const std::vector<GraphState::Step>& steps) {
+    for (const GraphState::Step step : steps) {
+        if (!active_) break;
+        isInStep_ = true;
+        Log::Guard(active_->Name, [&] { step(subject_); });
+        isInStep_ = false;
+        if (const GraphState* next = TakeEvents()) return next;
+    }
+    return nullptr;
 }
 
 const GraphState* StateMachine::TakeEvents() {
@@ -80,11 +84,9 @@ void StateMachine::Enter(const GraphState* state) {
     for (int entered = 0; state; ++entered) {
         if (entered == kMostStatesAtOnce)
             throw std::logic_error(fmt::format("The decision graph runs in a circle through \"{}\"", state->Name));
-        const GraphState& entering = *std::exchange(state, nullptr);
-        active_ = &entering;
+        active_ = state;
         timeInState_ = 0;
-        for (auto step = entering.Enter.begin(); active_ && !state && step != entering.Enter.end(); ++step)
-            state = Run(*step);
+        state = Run(state->Enter);
     }
 }
 

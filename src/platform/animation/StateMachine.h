@@ -25,8 +25,8 @@ struct GraphState {
     std::string_view Name;
     /// Run in order on entering, until one of them sends an event that leaves the state.
     std::vector<Step> Enter;
-    /// Run in each later frame of the state.
-    Step EachFrame = nullptr;
+    /// Run likewise in each later frame of the state.
+    std::vector<Step> EachFrame;
     /// The state's wait is the float variable named by `WaitFor`, if any, plus `Wait` seconds, and at least one frame.
     std::string_view WaitFor;
     float Wait = 0;
@@ -61,8 +61,8 @@ public:
 
 private:
     const GraphState& StateNamed(std::string_view name) const;
-    /// Returns the state that the step's events lead to, or null.
-    const GraphState* Run(GraphState::Step step);
+    /// Returns the state that the steps' events lead to, or null.
+    const GraphState* Run(const std::vector<GraphState::Step>& steps);
     const GraphState* TakeEvents();
     void Enter(const GraphState* state);
 

@@ -20,8 +20,9 @@ Navigation::Navigation(World& world) : world_(world) {}
 
 Navigation::~Navigation() = default;
 
-void Navigation::Rebuild(LayerMask layers) {
-    layers_ = layers;
+void Navigation::Rebuild(LayerMask ground, LayerMask obstacles) {
+    ground_ = ground;
+    obstacles_ = obstacles;
     isStale_ = true;
     crowd_.reset();
     for (NavAgent* agent : agents_) agent->slot_ = -1;
@@ -30,7 +31,7 @@ void Navigation::Rebuild(LayerMask layers) {
 Crowd* Navigation::Current() {
     if (std::exchange(isStale_, false)) {
         std::vector<Solid> solids;
-        for (const Collider* collider : world_.Get<Physics>().Colliders(layers_))
+        for (const Collider* collider : world_.Get<Physics>().Colliders(ground_ | obstacles_))
             solids.push_back(collider->WorldSolid());
         if (auto mesh = BuildNavMesh(solids)) crowd_ = std::make_unique<Crowd>(std::move(mesh));
     }
@@ -38,7 +39,7 @@ Crowd* Navigation::Current() {
 }
 
 Vec3 Navigation::OnGround(Vec3 point) const {
-    const auto hit = world_.Get<Physics>().Raycast(point + kUp * kMeshError, -kUp, 2 * kMeshError, layers_);
+    const auto hit = world_.Get<Physics>().Raycast(point + kUp * kMeshError, -kUp, 2 * kMeshError, ground_);
     return hit ? Vec3(point.x, hit->Point.y, point.z) : point;
 }
 

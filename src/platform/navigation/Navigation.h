@@ -21,7 +21,7 @@ public:
 
     /// Takes the colliders on these layers as the ground and its obstacles. The mesh is built at its next use, from
     /// the colliders as they stand then, and stays until this is called again. Agents keep their destinations.
-    void Rebuild(LayerMask layers);
+    void Rebuild(LayerMask ground, LayerMask obstacles = 0);
 
     /// The walkable point nearest to `point`, if one lies within `reach` metres.
     std::optional<Vec3> NearestPoint(Vec3 point, float reach = 2);
@@ -43,7 +43,7 @@ private:
     Vec3 OnGround(Vec3 point) const;
 
     World& world_;
-    LayerMask layers_ = 0;
+    LayerMask ground_ = 0, obstacles_ = 0;
     bool isStale_ = false;
     std::unique_ptr<Crowd> crowd_;
     std::vector<NavAgent*> agents_;

@@ -32,7 +32,7 @@ void BulletJoint::PrepareStep() {
     if (constraint_) return;
     const BulletBody* limb = BulletBody::Of(limb_.Get());
     if (!limb || !limb->IsSimulated) return;
-    const BulletBody* base = BulletBody::Of(joint_.Connected.Get());
+    const BulletBody* base = BulletBody::Of(joint_.base_.Get());
     if (base && base->IsSimulated) Hold(*base, *limb);
 }
 

@@ -10,8 +10,9 @@ namespace redoubt {
 Joint::Joint() = default;
 Joint::~Joint() = default;
 
-void Joint::OnCreate() {
-    if (Connected) rest_ = glm::inverse(Connected->Owner().Rotation()) * Owner().Rotation();
+void Joint::Connect(Collider& base) {
+    base_ = base;
+    rest_ = glm::inverse(base.Owner().Rotation()) * Owner().Rotation();
 }
 
 void Joint::OnEnable() {

@@ -11,14 +11,14 @@ class Collider;
 struct BulletJoint;
 
 /// Pins its object's origin to another body, as a limb of a rag doll, while both are simulated. The two never collide.
-/// Its range is measured from the pose that the objects have when the joint is created.
 class Joint final : public Component {
 public:
     Joint();
     ~Joint() override;
 
-    /// The collider of the body that this one hangs from.
-    Ref<Collider> Connected;
+    /// Hangs it from that collider's body. The range is measured from the pose that the two have now.
+    void Connect(Collider& base);
+
     /// The Euler angles of the middle of the range.
     Vec3 Middle{0};
     /// Degrees to either side of the middle: how far the limb's y axis may tip, and how far it may turn about that
@@ -27,14 +27,14 @@ public:
     /// Tips only about its x axis and never twists: a knee or an elbow.
     bool IsHinge = false;
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend struct BulletJoint;
 
-    /// This object's rest rotation in the connected object's axes.
+    Ref<Collider> base_;
+    /// This object's rest rotation in the base's axes.
     Quat rest_ = kNoRotation;
     std::unique_ptr<BulletJoint> joint_;
 };

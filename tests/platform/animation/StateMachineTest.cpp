@@ -27,7 +27,7 @@ struct Gunner : Component {
 const GraphState kGraph[] = {
     {.Name = "Watching",
      .Enter = {Do<&Gunner::Look>, Do<&Gunner::Yawn>},
-     .EachFrame = Do<&Gunner::Look>,
+     .EachFrame = {Do<&Gunner::Look>},
      .On = {{"Enemy", "Firing"}}},
     {.Name = "Firing",
      .Enter = {Do<&Gunner::Fire>},

@@ -17,7 +17,7 @@ std::vector<Rigidbody*> HangChain(Yard& yard, Vec3 top, int limbs, bool hinged) 
             if (above) {
                 limb.SetLocalPosition({0, -0.5f, 0});
                 auto& joint = limb.Add<Joint>();
-                joint.Connected = above;
+                joint.Connect(*above);
                 joint.IsHinge = hinged;
                 joint.Middle = {40, 0, 0};
             }
