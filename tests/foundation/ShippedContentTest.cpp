@@ -64,7 +64,7 @@ TEST_F(ShippedContentTest, TowersFitTheRecordAndCanBeBuiltOnceUnlocked) {
     for (const TowerCntData& row : CommonDB::TowerCnts) {
         EXPECT_LE(std::accumulate(row.TowerCnt.begin(), row.TowerCnt.end(), 0), GameClient::kTowerSlots);
     }
-    GameClient player(0);
+    GameClient player = ShippedContent::NewPlayer();
     for (const TowerData& tower : CommonDB::Towers) {
         EXPECT_TRUE(CommonDB::Regions.Has(tower.UnlockLevel - 1)) << tower.Name;
         player.xp = CommonDB::LevelToXP(tower.UnlockLevel);
@@ -75,7 +75,7 @@ TEST_F(ShippedContentTest, TowersFitTheRecordAndCanBeBuiltOnceUnlocked) {
 }
 
 TEST_F(ShippedContentTest, ANewPlayerIsReadyToRaid) {
-    GameClient player(100'000);
+    GameClient player = ShippedContent::NewPlayer(100'000);
     EXPECT_EQ(Funcs::EnergyCurrentAmount(player, 100'000), CommonDB::EnergyCapacity);
     for (const int slot : {player.weapon_slot_1, player.weapon_slot_2}) {
         ASSERT_TRUE(CommonDB::WeaponInSlot(slot));

@@ -5,6 +5,7 @@
 #include "foundation/Settings.h"
 #include "foundation/record/GameClient.h"
 #include "platform/core/Files.h"
+#include "platform/core/Random.h"
 
 namespace redoubt {
 
@@ -13,10 +14,15 @@ class ShippedContent {
 public:
     static std::string DatabaseText() { return ReadFile(ContentPath("CommonDB.info")); }
 
+    static GameClient NewPlayer(int now = 0) {
+        Random random(1);
+        return GameClient(now, random);
+    }
+
     explicit ShippedContent(int now = 0) {
         dictionary_.Init();
         CommonDB::LoadInfo(DatabaseText(), settings_.Version);
-        GameClient::CreateDefaultClient(CommonDB::DefaultUserRow, now);
+        GameClient::CreateDefaultClient(CommonDB::DefaultUserRow, now, random_);
     }
 
     ~ShippedContent() {
@@ -27,6 +33,7 @@ public:
 private:
     Settings settings_ = LoadSettings(ContentPath());
     GameDic dictionary_{settings_};
+    Random random_{1};
 };
 
 } // namespace redoubt

@@ -14,6 +14,9 @@ namespace redoubt {
 template <class T>
 class Table {
 public:
+    using value_type = T;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
     Table() = default;
     Table(std::initializer_list<T> entries) : entries_(entries) {}
 
