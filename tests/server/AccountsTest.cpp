@@ -1,0 +1,95 @@
+#include "ApiFixture.h"
+#include "foundation/record/GameClient.h"
+#include "server/Admin.h"
+
+namespace redoubt {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using Accounts = ApiFixture;
+
+TEST_F(Accounts, KeepOnlyKnownKeysAcrossARestartAndNeverTakeDefenceLogsFromAnUpdate) {
+    const Account player =
+        Register({{"name", "Ann"}, {"gold", 5}, {"defence_logs", "CIold;"}, {"_id", "mine"}, {"client_un", "x"}});
+    EXPECT_THAT(player.Id, MatchesRegex("[0-9a-f]{24}"));
+    EXPECT_THAT(player.UserName, MatchesRegex(GameClient::ClientNoToInvID(player.Number) + "-[1-9][0-9]{8}"));
+
+    EXPECT_NE(Update(player, {{"gold", 9}, {"inv_redeem", true}, {"defence_logs", ";"}, {"locked", 1}}), "none");
+    Restart();
+    EXPECT_EQ(
+        Load(player),
+        (json{{"_id", player.Id}, {"name", "Ann"}, {"gold", 9}, {"inv_redeem", true}, {"defence_logs", "CIold;"}}));
+}
+
+TEST_F(Accounts, ThatDoNotExistAnswerNone) {
+    Register();
+    for (const char* path : {"client_id/-", "client_id/' OR 1=1 --", "later/-", "client_restore/7/x-1"}) {
+        EXPECT_EQ(Get(path), "none") << path;
+    }
+    for (const char* path : {"client_id/-", "client_inv/7/25"}) EXPECT_EQ(Put(path, json::object()), "none") << path;
+}
+
+TEST_F(Accounts, AreRestoredOnlyWithTheirOwnPasswordWhichIsNotStored) {
+    const Account player = Register({{"gold", 5}});
+    const Account other = Register();
+    const std::string password = player.UserName.substr(8);
+
+    EXPECT_EQ(json::parse(Get(RestorePath(player))),
+              (json{{"_id", player.Id}, {"client_un", player.UserName}, {"client_no", player.Number}, {"gold", 5}}));
+    EXPECT_EQ(Get(RestorePath({"", player.UserName, other.Number})), "none");
+    EXPECT_EQ(Get(RestorePath({"", other.UserName.substr(0, 8) + password, other.Number})), "none");
+
+    api_.reset();
+    EXPECT_THAT(ReadFile(folder_ / "server.db"), testing::AllOf(HasSubstr(player.Id), Not(HasSubstr(password))));
+}
+
+TEST_F(Accounts, ThrottleWrongPasswords) {
+    const Account player = Register();
+    const std::string wrong = RestorePath(player) + "0";
+    for (int i = 0; i < 8; ++i) EXPECT_NE(Get(RestorePath(player)), "none") << "right passwords do not count";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Get(wrong), "none");
+
+    Restart();
+    EXPECT_EQ(Send("GET", RestorePath(player)).Status, HttpStatus::TooManyRequests);
+    EXPECT_NE(Get(RestorePath(Register())), "none");
+    now_ += 600;
+    EXPECT_NE(Get(RestorePath(player)), "none");
+}
+
+TEST_F(Accounts, EarnTheDatabasesGoldForALimitedNumberOfInvitations) {
+    const Account inviter = Register({{"gold", 5}, {"inv_cnt", 0}});
+    const std::string path = fmt::format("client_inv/{}/999999", inviter.Number);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Put(path, json::object()), "none");
+    EXPECT_EQ(Launch(inviter), (json{{"gold", "int$50"}, {"inv_cnt", "int$2"}}));
+
+    Update(inviter, {{"inv_cnt", 0}});
+    Put(path, json::object());
+    EXPECT_EQ(Launch(inviter), json::object());
+}
+
+TEST_F(Accounts, CanBeLockedAndAnsweredWhileTheServerRuns) {
+    const Account player = Register({{"trophy", 10}});
+    const Account victim = Register({{"money", 50}, {"trophy", 5000}});
+    SetPlayerLocked(folder_.Location(), player.Id, true);
+    SendSupportAnswer(folder_.Location(), player.UserName.substr(0, 7), "It is \"mended\".");
+    EXPECT_EQ(Get("later/" + player.Id), "locked");
+    EXPECT_EQ(Get("client_id/" + player.Id), "locked");
+    EXPECT_EQ(Get("find_opp/10/20"), "none");
+    EXPECT_EQ(json::parse(Get("leader_board/0/100/" + player.Id)).size(), 2u);
+    Put("game_over", Raid(player, victim, 20, 1));
+    EXPECT_EQ(Load(victim)["money"], 50);
+
+    SetPlayerLocked(folder_.Location(), player.Id, false);
+    EXPECT_EQ(Get("find_opp/10/20"), player.Id);
+    EXPECT_EQ(json::parse(Get("later/" + player.Id)),
+              (json{{"later_set", ""}, {"later_add", ""}, {"later_support", "It is \"mended\"."}}));
+
+    EXPECT_THROW(SetPlayerLocked(folder_.Location(), "nobody", true), std::runtime_error);
+    EXPECT_THROW(SetPlayerLocked(folder_ / "mistyped", player.Id, true), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "mistyped"));
+}
+
+} // namespace
+} // namespace redoubt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Files.h"
+#include "server/api/Api.h"
+
+namespace redoubt {
+
+using nlohmann::json;
+
+/// The request handler on a database of its own, with a clock that the test moves.
+class ApiFixture : public testing::Test {
+protected:
+    /// Wednesday 2027-01-06 12:00:00 UTC.
+    static constexpr std::int64_t kStart = 1'799'236'800;
+
+    struct Account {
+        std::string Id;
+        std::string UserName;
+        int Number = 0;
+    };
+
+    ApiFixture() { Restart(); }
+
+    void Restart() {
+        api_.reset();
+        api_.emplace(ServerOptions{.DataDir = folder_.Location(),
+                                   .CipherPassword = "north gate",
+                                   .PublicAddress = "game.example",
+                                   .Clock = [this] { return now_; },
+                                   .OnError = [](const std::string& message) { ADD_FAILURE() << message; }},
+                     ServerContent{.Files = {{"CommonDB.info", "the tables"}},
+                                   .LeagueThresholds = {0, 100, 400},
+                                   .WeekPrizes = {300, 200, 100},
+                                   .InviteGold = 25,
+                                   .MaxInviteCount = 2});
+    }
+
+    ApiReply Send(const std::string& method, const std::string& path, const std::string& body = "",
+                  const decltype(ApiRequest::Query)& query = {}) {
+        return api_->Handle({method, "/api/redoubt/" + path, body, query});
+    }
+
+    static std::string BodyOf(const ApiReply& reply) {
+        EXPECT_EQ(reply.Status, HttpStatus::Ok) << reply.Body;
+        return reply.Body;
+    }
+
+    std::string Get(const std::string& path) { return BodyOf(Send("GET", path)); }
+    std::string Put(const std::string& path, const json& body) { return BodyOf(Send("PUT", path, body.dump())); }
+
+    Account Register(const json& record = json::object()) {
+        const json reply = json::parse(Put("client", record));
+        return {reply.at("client_id"), reply.at("client_un"), reply.at("client_no")};
+    }
+
+    std::string Update(const Account& player, const json& values) { return Put("client_id/" + player.Id, values); }
+    json Load(const Account& player) { return json::parse(Get("client_id/" + player.Id)); }
+
+    static std::string RestorePath(const Account& player) {
+        return fmt::format("client_restore/{}/{}", player.Number, player.UserName);
+    }
+
+    /// What a game does at its start: an update, then the later queue. Returns the additions.
+    json Launch(const Account& player) {
+        Update(player, json::object());
+        const std::string reply = Get("later/" + player.Id);
+        return reply == "none" ? json::object() : json::parse(json::parse(reply).at("later_add").get<std::string>());
+    }
+
+    json Raid(const Account& raider, const Account& victim, int loot, int trophies) const {
+        return {{"_id", raider.Id},
+                {"oppId", victim.Id},
+                {"oppMoney", loot},
+                {"oppTrophy", trophies},
+                {"oppDefenceLogs", fmt::format("PR91,CIforged,AT{},RV1,ONRaider;CIstale;", now_)}};
+    }
+
+    std::int64_t now_ = kStart;
+    TemporaryFolder folder_;
+    std::optional<Api> api_;
+};
+
+} // namespace redoubt

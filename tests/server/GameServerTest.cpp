@@ -1,0 +1,83 @@
+#include "server/GameServer.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "bench/server/LoopbackClient.h"
+#include "foundation/record/RecordMap.h"
+#include "platform/core/Files.h"
+#include "server/http/ApiMessage.h"
+
+namespace redoubt {
+namespace {
+
+class GameServerTest : public testing::Test {
+protected:
+    /// Sends a registration in chunks, padded with blanks to `size` bytes.
+    int RegisterChunked(std::size_t size) {
+        const std::string body = "{}" + std::string(size - 2, ' ');
+        client_.Write("PUT /api/redoubt/client HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n");
+        for (std::size_t at = 0; at < size; at += 5000) {
+            const std::string chunk = body.substr(at, 5000);
+            client_.Write(fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk));
+        }
+        client_.Write("0\r\n\r\n");
+        return client_.ReadReply().Status;
+    }
+
+    TemporaryFolder folder_;
+    ServerOptions options_{.DataDir = folder_ / "new", .ContentDir = ContentPath(), .CipherPassword = "north gate"};
+    std::optional<GameServer> server_{std::in_place, options_};
+    LoopbackClient client_{server_->Port()};
+};
+
+TEST_F(GameServerTest, ServesTheDatabaseAndDictionariesAndNoOtherFile) {
+    EXPECT_EQ(client_.Get("files/CommonDB.info?p=1").Body, ReadFile(ContentPath("CommonDB.info")));
+    EXPECT_EQ(client_.Get("files/Dicen.txt?p=1").Status, 200);
+    for (const char* name : {"settings.json", "..%2FCMakeLists.txt", "../content/CommonDB.info", ""}) {
+        EXPECT_EQ(client_.Get(std::string("files/") + name).Status, 404) << name;
+    }
+}
+
+TEST_F(GameServerTest, PassesTheQueryOn) {
+    const RecordMap account = RecordMap::FromJson(client_.Put("client?p=1", R"({"defence_logs":"CIa;"})").Body);
+    EXPECT_EQ(client_.Get("static/defenceLogs?p=1&flag&_id=" + ToText(*account.Find("client_id"))).Body, "CIa;");
+}
+
+TEST_F(GameServerTest, LimitsBodiesHoweverTheyAreSent) {
+    EXPECT_EQ(RegisterChunked(ApiRequest::kMaxBodySize), 200);
+    EXPECT_EQ(RegisterChunked(ApiRequest::kMaxBodySize + 1), 413);
+    EXPECT_EQ(client_.Put("client", "{}" + std::string(1'000'000, ' ')).Status, 413);
+    client_.Write("PUT /api/redoubt/client HTTP/1.1\r\nHost: localhost\r\nContent-Length: 9999999999\r\n\r\n");
+    EXPECT_EQ(client_.ReadReply().Status, 413);
+}
+
+TEST_F(GameServerTest, StalledConnectionsHoldUpNeitherOthersNorTheEnd) {
+    std::list<LoopbackClient> stalled;
+    for (int i = 0; i < 50; ++i) {
+        stalled.emplace_back(server_->Port()).Write("GET /api/redoubt/pi");
+        stalled.emplace_back(server_->Port()).Write("PUT /api/redoubt/client HTTP/1.1\r\nContent-Length: 9\r\n\r\n{}");
+    }
+    EXPECT_THAT(LoopbackClient(server_->Port()).Put("client", "{}").Body, testing::HasSubstr(R"("client_no":1})"));
+    server_.reset();
+    EXPECT_EQ(stalled.back().ReadReply().Status, 0);
+}
+
+TEST_F(GameServerTest, SaysWhyItCannotStartAndSparesADamagedDatabase) {
+    const auto failsWith = [](const std::string& text) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
+    };
+    options_.Port = server_->Port();
+    EXPECT_THAT([&] { GameServer second(options_); }, failsWith("cannot listen on " + server_->Address()));
+
+    options_.Port = 0;
+    options_.DataDir = folder_.Location();
+    const std::string rubbish(5000, 'x');
+    WriteFile(folder_ / "server.db", rubbish);
+    EXPECT_THAT([&] { GameServer second(options_); }, failsWith("server.db"));
+    EXPECT_EQ(ReadFile(folder_ / "server.db"), rubbish);
+}
+
+} // namespace
+} // namespace redoubt

@@ -1,0 +1,133 @@
+// Runs the real redoubt-server.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <latch>
+#include <thread>
+
+#include "bench/server/LoopbackClient.h"
+#include "foundation/record/RecordMap.h"
+#include "platform/core/Files.h"
+
+namespace redoubt {
+namespace {
+
+class ServerProcess {
+public:
+    ServerProcess(const Path& dataDir, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {ProgramFolder() / "redoubt-server", "--data-dir", dataDir});
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        output_ = ends[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        const int error = posix_spawn(&id_, pointers[0], &actions, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
+    }
+
+    ~ServerProcess() {
+        if (id_ != 0) Stop(SIGKILL);
+        close(output_);
+    }
+
+    /// From the line that the server prints once it listens.
+    int ReadPort() const {
+        std::string line;
+        for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
+        return ParseInt(line.substr(line.rfind(':') + 1));
+    }
+
+    /// The exit code; -1 when a signal ended the process.
+    int Wait() {
+        int status = 0;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int Stop(int signal) {
+        kill(id_, signal);
+        return Wait();
+    }
+
+private:
+    pid_t id_ = 0;
+    int output_ = -1;
+};
+
+const std::vector<std::string> kAnyPort = {"--listen", "127.0.0.1:0"};
+
+std::string Member(const LoopbackClient::Reply& reply, std::string_view key) {
+    const RecordMap object = RecordMap::FromJson(reply.Body);
+    return object.Contains(key) ? ToText(*object.Find(key)) : "";
+}
+
+TEST(ServerProgram, KeepsEveryAnsweredChangeWhenKilledUnderLoad) {
+    constexpr int kPlayers = 16;
+    constexpr int kUpdatesBeforeKill = 40;
+    struct Progress {
+        std::string Id;
+        int Answered = 0;
+    };
+    std::array<Progress, kPlayers> players;
+    const TemporaryFolder folder;
+    {
+        ServerProcess server(folder.Location(), kAnyPort);
+        const int port = server.ReadPort();
+        std::latch busy(kPlayers);
+        std::vector<std::jthread> games;
+        for (Progress& player : players) {
+            player.Id = Member(LoopbackClient(port).Put("client", "{}"), "client_id");
+            games.emplace_back([&] {
+                LoopbackClient client(port);
+                while (
+                    client.Put("client_id/" + player.Id, fmt::format(R"({{"xp":{}}})", player.Answered + 1)).Status ==
+                    200) {
+                    if (++player.Answered == kUpdatesBeforeKill) busy.count_down();
+                }
+                if (player.Answered < kUpdatesBeforeKill) busy.count_down();
+            });
+        }
+        busy.wait();
+        server.Stop(SIGKILL);
+    }
+
+    ServerProcess server(folder.Location(), kAnyPort);
+    LoopbackClient client(server.ReadPort());
+    for (const Progress& player : players) {
+        EXPECT_GE(player.Answered, kUpdatesBeforeKill);
+        EXPECT_GE(ParseInt(Member(client.Get("client_id/" + player.Id), "xp")), player.Answered);
+    }
+}
+
+TEST(ServerProgram, ObeysItsSubcommandsAndStopsCleanly) {
+    const TemporaryFolder folder;
+    const auto run = [&](const std::vector<std::string>& arguments) {
+        return ServerProcess(folder.Location(), arguments).Wait();
+    };
+    ServerProcess server(folder.Location(), kAnyPort);
+    LoopbackClient client(server.ReadPort());
+    const std::string id = Member(client.Put("client", "{}"), "client_id");
+
+    EXPECT_EQ(run({"lock", id}), 0);
+    EXPECT_EQ(client.Get("later/" + id).Body, "locked");
+    EXPECT_EQ(run({"unlock", id}), 0);
+    EXPECT_EQ(run({"answer", id, "Sorry about that."}), 0);
+    EXPECT_EQ(Member(client.Get("later/" + id), "later_support"), "Sorry about that.");
+    EXPECT_EQ(run({"lock", "nobody"}), 1);
+    EXPECT_EQ(run({"--listen", "8080"}), 1);
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+} // namespace
+} // namespace redoubt
