@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/Curve.h"
+#include "platform/widgets/Widget.h"
+
+namespace redoubt {
+
+/// What the two joysticks share: one finger, a knob, and axes that blend toward where the finger pushes.
+class GUIMoveTouchPad : public Widget {
+public:
+    /// The finger's travel for full speed.
+    float PxRadiusWalk() const { return RadiusTo(*WalkLimit); }
+
+    void OnEnable() override;
+    void Update() override;
+
+    Ref<Widget> JoyStick;
+    /// A marker level with the centre of its parent, the joystick's base, and one walk radius from it.
+    Ref<Widget> WalkLimit;
+    /// Axis over the signed offset in walk radii.
+    Curve Distribution{{-1, -1}, {-0.12f, 0}, {0.12f, 0}, {1, 1}};
+
+    /// -1..1.
+    float AxisX = 0, AxisY = 0;
+    bool IsTouched = false;
+
+protected:
+    void OnPress(bool pressed, const Touch& touch) override;
+    /// Sets the targets for a finger `offset` pixels from the centre, and holds the knob within `knobRadius`.
+    void Push(Vec2 offset, float knobRadius);
+    static float RadiusTo(const Widget& marker);
+    Vec2 Centre() const;
+
+    float NewAxisX = 0, NewAxisY = 0;
+    int FingerID = -1;
+
+private:
+    virtual void Follow(Vec2 offset) = 0;
+};
+
+/// The floating joystick: it centres itself under the finger that lands.
+class GUIMoveTouchPadDy final : public GUIMoveTouchPad {
+public:
+    /// Screen pixels.
+    Vec2 CenterTouchPos() const { return Centre(); }
+
+    void OnEnable() override;
+    void Update() override;
+
+    Ref<Widget> Background;
+
+private:
+    void OnPress(bool pressed, const Touch& touch) override;
+    void Follow(Vec2 offset) override { Push(offset, PxRadiusWalk()); }
+};
+
+/// The fixed joystick, with a dead zone and a knob that travels beyond the walk radius.
+class GUIMoveTouchPadSt final : public GUIMoveTouchPad {
+public:
+    float PxRadiusSprint() const { return RadiusTo(*SprintLimit); }
+    float PxRadiusDeadZone() const { return RadiusTo(*DeadZone); }
+
+    /// Markers like `WalkLimit`.
+    Ref<Widget> SprintLimit, DeadZone;
+
+private:
+    void Follow(Vec2 offset) override;
+};
+
+} // namespace redoubt
