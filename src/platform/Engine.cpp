@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/net/Http.h"
+#include "platform/outside/desktop/StandIns.h"
 #include "platform/physics/Physics.h"
 #include "platform/widgets/Widgets.h"
 
@@ -29,6 +30,7 @@ void Engine::Frame(float realSeconds) {
     Step(world_, &Widgets::HandleInput);
     world_.MainThread.RunPosted();
     Step(world_, &Http::Update);
+    Step(world_, &StandIns::Update);
 
     world_.RunSceneLoad();
     world_.RunFirstFrames();

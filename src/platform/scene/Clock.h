@@ -10,6 +10,8 @@ struct Clock {
 
     /// Game seconds per real second; 0 stops game time.
     float Scale = 1;
+    /// Something outside the game covers it, and game time stands still whatever the scale.
+    bool Suspended = false;
     /// Game time since the world began, and its last step (kFixedStep during a fixed step).
     float Now = 0, Delta = 0;
     /// The same without the scale.

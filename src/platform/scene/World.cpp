@@ -84,7 +84,7 @@ void World::EndBuild() {
 void World::AdvanceClock(float realSeconds) {
     ++Time.Frame;
     Time.RealDelta = realSeconds;
-    Time.Delta = std::min(realSeconds, Clock::kLongestFrame) * Time.Scale;
+    Time.Delta = Time.Suspended ? 0 : std::min(realSeconds, Clock::kLongestFrame) * Time.Scale;
     Time.RealExact += Time.RealDelta;
     Time.Exact += Time.Delta;
     Time.RealNow = static_cast<float>(Time.RealExact);
