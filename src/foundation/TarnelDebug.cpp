@@ -30,6 +30,10 @@ void TarnelDebug::Stop() {
     output.reset();
 }
 
+DebugMODE TarnelDebug::Level() {
+    return output ? output->DebugMode : DebugMODE::NoDebug;
+}
+
 void TarnelDebug::Log(const std::string& message, DebugMODE level) {
     Emit(Log::Severity::Info, message, level);
 }

@@ -16,6 +16,8 @@ public:
     /// The game manager calls these as it comes and goes. `toast` may be empty.
     static void Start(DebugMODE debugMode, Toast toast = {});
     static void Stop();
+    /// `NoDebug` while it is stopped.
+    static DebugMODE Level();
 
     static void Log(const std::string& message, DebugMODE level = DebugMODE::DefaultDebug);
     static void LogWarning(const std::string& message, DebugMODE level = DebugMODE::DefaultDebug);

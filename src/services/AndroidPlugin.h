@@ -28,6 +28,9 @@ public:
     /// Replaces the handler of a check that is still pending.
     static void CheckInstalledProgram(const std::string& bundleId, std::function<void(bool)> callBack);
 
+    /// In the browser.
+    static void OpenUrl(const std::string& url);
+
     /// A short toast.
     static void Log(const std::string& message);
     static void LogError(const std::string& message);

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     static void InitializeFirebase(const Outside& outside);
     static void GetRemoteConfig(const Outside& outside);

@@ -12,6 +12,8 @@ namespace redoubt {
 class CapturedLog {
 public:
     std::vector<std::string> Lines;
+    /// How many of the lines are faults.
+    int Faults = 0;
 
     /// How many lines hold `text`.
     int Count(std::string_view text) const {
@@ -19,7 +21,10 @@ public:
     }
 
 private:
-    Log::Listener listener_{[this](Log::Severity, std::string_view line) { Lines.emplace_back(line); }};
+    Log::Listener listener_{[this](Log::Severity severity, std::string_view line) {
+        Lines.emplace_back(line);
+        Faults += severity == Log::Severity::Fault;
+    }};
 };
 
 } // namespace redoubt
