@@ -71,8 +71,9 @@ void FireBaseManager::InitializeFirebase(const Outside& outside) {
 }
 
 void FireBaseManager::GetRemoteConfig(const Outside& outside) {
-    Guarded("KVX## Unable to GetRemoteConfig : ",
-            [&] { outside.RemoteConfig->SetDefaults({{kDatabaseNameKey, kDefaultDatabaseName}}); });
+    Guarded("KVX## Unable to GetRemoteConfig : ", [&] {
+        outside.RemoteConfig->SetDefaults({{kDatabaseNameKey, kDefaultDatabaseName}});
+    });
 }
 
 void FireBaseManager::FetchDataAsync(const Outside& outside) {

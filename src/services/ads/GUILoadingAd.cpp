@@ -52,7 +52,8 @@ void GUILoadingAd::Update() {
 }
 
 void GUILoadingAd::GiveUp() {
-    if (const auto ads = VideoADManager::Me) ads->ToastWanted(GameDic::tr(Dic::ad_not_available), adapter::kToastSeconds);
+    if (const auto ads = VideoADManager::Me)
+        ads->ToastWanted(GameDic::tr(Dic::ad_not_available), adapter::kToastSeconds);
     Hide();
 }
 

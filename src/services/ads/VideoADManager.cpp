@@ -7,8 +7,8 @@
 #include "platform/core/Text.h"
 #include "platform/outside/Device.h"
 #include "services/TarnelAnalytics.h"
-#include "services/ads/adapters/AdapterSupport.h"
 #include "services/ads/GUILoadingAd.h"
+#include "services/ads/adapters/AdapterSupport.h"
 
 namespace redoubt {
 namespace {

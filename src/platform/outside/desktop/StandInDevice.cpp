@@ -60,7 +60,8 @@ void StandInDevice::Call(const std::string& method, const PluginArguments& value
     if (method == "isAppAvailable") return IsAppAvailable(arguments);
     if (method == "showTelegramChannel") return OpenUrl(TelegramPage(arguments.Text(0)));
     if (method == "showInstagramChannel") return OpenUrl(InstagramPage(arguments.Text(0)));
-    if (method == "showApp" || method == "rateUsOnStore") return OpenUrl(StorePage(arguments.Text(1), arguments.Text(0)));
+    if (method == "showApp" || method == "rateUsOnStore")
+        return OpenUrl(StorePage(arguments.Text(1), arguments.Text(0)));
     if (method == "ourGames") return OpenUrl(CataloguePage(arguments.Text(1), arguments.Text(0)));
     if (method != "FabricVelkoInit") throw std::invalid_argument("The plug-in has no method " + method);
 }

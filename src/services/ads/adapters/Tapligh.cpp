@@ -12,10 +12,10 @@ namespace {
 constexpr std::string_view kFailure = "KVX## Unable to Tapligh : ";
 constexpr std::string_view kResultLine = "Tapligh OnAdResult :{0}";
 
-constexpr EnumNames<TaplighResult, 11> kResultTexts{
-    {"NO INTERNET ACSSES", "BAD TOKEN USED", "NO AD READY", "INTERNAL ERROR", "TOKEN EXPIRED", "AD CLICKED",
-     "AD IMAGE CLOSED", "AD VIDEO CLOSED AFTER FULL VIEW", "AD VIDEO CLOSED ON VIEW", "SKIP AND CLICKED",
-     "SKIP AND CLOSED"}};
+constexpr EnumNames<TaplighResult, 11> kResultTexts{{"NO INTERNET ACSSES", "BAD TOKEN USED", "NO AD READY",
+                                                     "INTERNAL ERROR", "TOKEN EXPIRED", "AD CLICKED", "AD IMAGE CLOSED",
+                                                     "AD VIDEO CLOSED AFTER FULL VIEW", "AD VIDEO CLOSED ON VIEW",
+                                                     "SKIP AND CLICKED", "SKIP AND CLOSED"}};
 
 } // namespace
 
