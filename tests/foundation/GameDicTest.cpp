@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "foundation/Settings.h"
+#include "foundation/record/GameClient.h"
 #include "platform/core/Files.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "support/CapturedLog.h"
 
@@ -42,6 +44,15 @@ TEST(GameDic, LookUpsFallBackOnTheNameAndEndWithTheirOwner) {
     EXPECT_EQ(GameDic::Store, nullptr);
     EXPECT_EQ(GameDic::tr(Dic::price) + GameDic::db("Gun"), "");
     EXPECT_EQ(GameDic::st("Buy"), "Buy");
+}
+
+TEST(GameDic, ANewPlayerIsNamedInTheLanguage) {
+    GameDic dic(TwoLanguages());
+    dic.Init();
+    Random random;
+    GameClient::CreateDefaultClient("Gun, 0, 0, 0, 0, 0, 0, 0, 0, 0", 0, random);
+    EXPECT_EQ(GameClient::DefaultClient->name, "Rifle");
+    GameClient::DefaultClient.reset();
 }
 
 TEST(GameDic, OnlyTheWorldMarketMayChooseItsLanguage) {

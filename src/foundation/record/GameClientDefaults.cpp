@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/GameDic.h"
 #include "foundation/Saturate.h"
 #include "foundation/record/GameClient.h"
 #include "platform/core/Parse.h"
@@ -46,6 +47,7 @@ void ReadRow(GameClient& record, std::string_view row) {
     columns.resize(1 + numbers.size());
 
     record.name = Trim(columns[0]);
+    if (GameDic::Lang) record.name = GameDic::db(record.name);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const auto number = TryParseInt(columns[i + 1]);
         if (!number) throw RecordError(fmt::format("column {} of the default player is not a whole number", i + 1));
