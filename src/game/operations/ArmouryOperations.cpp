@@ -59,7 +59,7 @@ void PacketManager::WeaponUpgrade(int weaponId) {
     ClientWeapon& weapon = Player().weapons_data.at(weaponId);
     const WeaponData& row = CommonDB::Weapons[weaponId];
     StartUpgrade(weapon, row, CurrencyOf(row));
-    if (weapon.Level == 1) weapon.Ammo = Sum(0, std::int64_t{kPacksWithNewWeapon} * row.MinAmmoPerBuy);
+    if (weapon.Level == 1) weapon.Ammo = Saturate(std::int64_t{kPacksWithNewWeapon} * row.MinAmmoPerBuy);
     ClientUpdate({"weapons_data", "money", "gold", "xp"});
 }
 

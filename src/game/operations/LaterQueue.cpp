@@ -77,7 +77,7 @@ void OnLaterReply(const PacketManager::Reply& reply) {
     screens.MoneyChanged();
     screens.GoldChanged();
     PacketManager::ClientUpdate();
-    // The server lets go of the changes when that update arrives, so they must be on disk before it leaves.
+    // The server will not send these changes again, so they go to disk at once.
     PacketManager::Me->System<Preferences>().Save();
 }
 

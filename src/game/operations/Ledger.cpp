@@ -7,10 +7,6 @@
 
 namespace redoubt::ledger {
 
-int Sum(std::int64_t a, std::int64_t b) {
-    return Saturate(a + b);
-}
-
 void Pay(Currency currency, std::int64_t price) {
     Add(currency == Currency::Gold ? Player().gold : Player().money, -price);
 }

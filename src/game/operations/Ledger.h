@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/Saturate.h"
 #include "foundation/language/Dic.h"
 #include "game/GameManager.h"
 
@@ -17,7 +18,9 @@ inline int Now() {
 }
 
 /// Stops at the ends of the range, because either number may have come from outside.
-int Sum(std::int64_t a, std::int64_t b);
+inline int Sum(std::int64_t a, std::int64_t b) {
+    return Saturate(a + b);
+}
 
 inline void Add(int& amount, std::int64_t change) {
     amount = Sum(amount, change);
