@@ -36,7 +36,7 @@ constexpr Market kIran{
          &Ads::ShowTapsellRewardAd},
         {ADSystem::Tapligh, &Ads::InitTapligh, &Ads::LoadTaplighRewardAd, Ads::TaplighAvailable,
          &Ads::ShowTaplighRewardAd},
-        {ADSystem::Deema, &Ads::InitDeema, nullptr, Ads::DeemaAvailable, &Ads::ShowDeemaRewardAd},
+        {ADSystem::Deema, &Ads::InitDeema, &Ads::LoadDeemaRewardAd, Ads::DeemaAvailable, &Ads::ShowDeemaRewardAd},
         {ADSystem::Rayka, &Ads::InitRayka, &Ads::LoadRaykaRewardAD, Ads::RaykaAvailable, &Ads::ShowRaykaRewardAd},
     }},
     "ReloadALLSystems... Tapsell:{0};Tapligh:{1};Deema:{2};Rayka:{3}",
@@ -143,8 +143,19 @@ void VideoADManager::FinalizeAD(ADReason reason, int id) {
 
 bool VideoADManager::LoadState::BeginLoad() {
     if (Loading) return false;
-    *this = {.Loading = true, .Available = false};
+    Loading = true;
+    Available = false;
     return true;
+}
+
+void VideoADManager::LoadState::SetReady() {
+    Loading = false;
+    Available = true;
+}
+
+void VideoADManager::LoadState::SetIdle() {
+    Loading = false;
+    Available = false;
 }
 
 } // namespace redoubt

@@ -72,6 +72,8 @@ public:
     void ShowTaplighRewardAd();
 
     void InitDeema();
+    /// Deema prepares each video by itself.
+    void LoadDeemaRewardAd() {}
     static bool DeemaAvailable();
     void ShowDeemaRewardAd();
 
@@ -106,15 +108,15 @@ public:
 private:
     friend class RaykaCallBacks;
 
-    /// The readiness of a network that cannot be asked for it.
+    /// The two flags of a network that cannot be asked whether it is ready.
     struct LoadState {
-        bool Loading = false;   ///< A request is outstanding, which blocks a second one.
-        bool Available = false; ///< A loaded video waits to be shown.
+        bool& Loading;   ///< A request is outstanding, which blocks a second one.
+        bool& Available; ///< A loaded video waits to be shown.
 
         /// False when a request is outstanding already.
         bool BeginLoad();
-        void SetReady() { *this = {.Loading = false, .Available = true}; }
-        void SetIdle() { *this = {}; }
+        void SetReady();
+        void SetIdle();
     };
 
     void OnDestroy() override;
@@ -130,10 +132,14 @@ private:
     void HandleVantraADsShowResult(VantraShowResult result);
     void RequestADColonyAd(const std::string& zoneId);
 
-    LoadState tapsell_;
-    LoadState tapligh_;
-    LoadState deema_;
-    LoadState rayka_;
+    bool tapsellLoadingAd = false, tapsellAvailable = false;
+    bool taplighLoadingAd = false, taplighAvailable = false;
+    bool deemaLoadingAd = false, deemaAvailable = false;
+    bool raykaLoadingAd = false, raykaAvailable = false;
+    LoadState tapsell_{tapsellLoadingAd, tapsellAvailable};
+    LoadState tapligh_{taplighLoadingAd, taplighAvailable};
+    LoadState deema_{deemaLoadingAd, deemaAvailable};
+    LoadState rayka_{raykaLoadingAd, raykaAvailable};
 
     std::optional<TapsellAd> TapsellResult;
     DeemaVideoAd* DeemaVideo = nullptr;

@@ -24,7 +24,7 @@ void PlaceholderAdView::Build(Widget& parent, PlaceholderAd& ad) {
 
     kit::Text(card, "lblTitle", rows.Next(52), {Type::Title, Align::Center}, "Placeholder advertisement");
     kit::Paragraph(card, "lblNote", rows.Next(64), {Type::Body, Align::Center, Tone::Quiet},
-                   "No advertising service is connected to this build. A real video would play here.");
+                   "No advertising service is connected. A real video would play here.");
     view.lblCountdown = kit::Text(card, "lblCountdown", rows.Next(44), {Type::Heading, Align::Center, Tone::Accent});
     view.barTime = kit::Bar(card, "barTime", Anchors::BottomBand(12, kPadding, kPadding), Tone::Accent);
 

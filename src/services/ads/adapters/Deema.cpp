@@ -16,7 +16,7 @@ void LogCallback(const std::string& event) {
 } // namespace
 
 void VideoADManager::InitDeema() {
-    deema_.Loading = false;
+    deemaLoadingAd = false;
     DeemaCallbacks callbacks;
     callbacks.Complete = HandedOver(*this, [this](bool completed) {
         deema_.SetIdle();
@@ -39,11 +39,11 @@ void VideoADManager::InitDeema() {
 }
 
 bool VideoADManager::DeemaAvailable() {
-    return Me && Me->deema_.Available;
+    return Me && Me->deemaAvailable;
 }
 
 void VideoADManager::ShowDeemaRewardAd() {
-    deema_.Available = false;
+    deemaAvailable = false;
     TarnelDebug::Log("Playing Deema AD");
     Guarded(kFailure, [this] { Required(DeemaVideo, "prepared video").Play(); });
 }

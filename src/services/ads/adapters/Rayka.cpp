@@ -47,7 +47,7 @@ private:
 
 void VideoADManager::InitRayka() {
     Guarded(kFailure, [this] {
-        rayka_.Loading = false;
+        raykaLoadingAd = false;
         RaykaAD = &*System<Outside>().Rayka;
         RaykaAD->Initialize(std::make_unique<RaykaCallBacks>(GetWorld().MainThread));
     });
@@ -59,11 +59,11 @@ void VideoADManager::LoadRaykaRewardAD() {
 }
 
 bool VideoADManager::RaykaAvailable() {
-    return Me && Me->rayka_.Available;
+    return Me && Me->raykaAvailable;
 }
 
 void VideoADManager::ShowRaykaRewardAd() {
-    rayka_.Available = false;
+    raykaAvailable = false;
     TarnelDebug::Log("Show Rayka Ad");
     Guarded(kFailure, [this] { Required(RaykaAD, "plug-in").ShowVideo(KeysOf(ADSystem::Rayka).RewardVideo); });
 }

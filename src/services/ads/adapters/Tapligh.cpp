@@ -22,7 +22,7 @@ constexpr EnumNames<TaplighResult, 11> kResultTexts{{"NO INTERNET ACSSES", "BAD 
 void VideoADManager::InitTapligh() {
     using Text = const std::string&;
     Guarded(kFailure, [this] {
-        tapligh_.Loading = false;
+        taplighLoadingAd = false;
         TaplighNetwork& network = *System<Outside>().Tapligh;
         network.Initialize(KeysOf(ADSystem::Tapligh).Key, /*testMode=*/false);
         network.SetListeners({
@@ -40,11 +40,11 @@ void VideoADManager::LoadTaplighRewardAd() {
 }
 
 bool VideoADManager::TaplighAvailable() {
-    return Me && Me->tapligh_.Available;
+    return Me && Me->taplighAvailable;
 }
 
 void VideoADManager::ShowTaplighRewardAd() {
-    tapligh_.Available = false;
+    taplighAvailable = false;
     TarnelDebug::Log("Show Tapligh Ad");
     Guarded(kFailure, [this] { System<Outside>().Tapligh->ShowAd(KeysOf(ADSystem::Tapligh).RewardVideo); });
 }

@@ -13,7 +13,7 @@ constexpr std::string_view kFailure = "KVX## Unable to Tapsell : ";
 
 void VideoADManager::InitTapsell() {
     Guarded(kFailure, [this] {
-        tapsell_.Loading = false;
+        tapsellLoadingAd = false;
         TapsellNetwork& network = *System<Outside>().Tapsell;
         network.Initialize(KeysOf(ADSystem::Tapsell).Key);
         network.SetRewardListener(Callback(*this, [this](bool completed, bool rewarded) {
@@ -51,13 +51,13 @@ void VideoADManager::LoadTapsellRewardAd() {
 }
 
 bool VideoADManager::TapsellAvailable() {
-    return Me && Me->tapsell_.Available;
+    return Me && Me->tapsellAvailable;
 }
 
 void VideoADManager::ShowTapsellRewardAd() {
     constexpr TapsellShowOptions kOptions{
         .BackDisabled = true, .ImmersiveMode = false, .LockedToLandscape = true, .ShowDialog = true};
-    tapsell_.Available = false;
+    tapsellAvailable = false;
     Guarded(kFailure, [&] { System<Outside>().Tapsell->ShowAd(Required(TapsellResult, "loaded video"), kOptions); });
 }
 
