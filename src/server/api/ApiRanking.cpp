@@ -19,11 +19,10 @@ constexpr int kCompetitionRunning = 0;
 
 /// A player who is listed has the number of that row, also when others have the same score.
 int RankOf(Tables& tables, int board, const std::vector<Standing>& leaders, std::string_view id) {
-    const auto player = tables.PlayerById(id);
-    if (!player) return 0;
-    const auto row = std::ranges::find(leaders, player->Number, &Standing::PlayerNumber);
+    const int number = tables.NumberOf(id);
+    const auto row = std::ranges::find(leaders, number, &Standing::PlayerNumber);
     if (row != leaders.end()) return static_cast<int>(row - leaders.begin()) + 1;
-    const int rank = tables.Rank(board, player->Number);
+    const int rank = tables.Rank(board, number);
     return rank == 0 ? 0 : std::max(rank, static_cast<int>(leaders.size()) + 1);
 }
 

@@ -9,7 +9,7 @@ constexpr std::uint32_t kLowestPassword = 100'000'000;
 constexpr std::uint32_t kHighestPassword = 999'999'999;
 constexpr std::size_t kSaltSize = 16;
 constexpr std::size_t kHashSize = 20;
-constexpr int kIterations = 2000;
+constexpr int kIterations = 1000;
 
 std::string HashWithSalt(std::string_view password, std::string_view salt) {
     const crypto::Bytes hash = crypto::DeriveKey(password, crypto::AsBytes(salt), kIterations, kHashSize);

@@ -65,8 +65,8 @@ bool Sqlite::InTransaction() const {
     return sqlite3_get_autocommit(connection_.get()) == 0;
 }
 
-void Sqlite::RollBack() noexcept {
-    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+void Sqlite::TryScript(const char* sql) noexcept {
+    sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* Sqlite::Prepare(std::string_view sql) {

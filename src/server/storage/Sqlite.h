@@ -43,6 +43,9 @@ public:
     /// Several statements, without parameters.
     void RunScript(const char* sql);
 
+    /// The same, for work whose failure does no harm.
+    void TryScript(const char* sql) noexcept;
+
     /// `sql` is a constant, prepared once. Two runs of the same statement must not overlap.
     [[nodiscard]] SqlRows Query(std::string_view sql, const auto&... parameters) {
         SqlRows rows(Prepare(sql));
@@ -63,9 +66,6 @@ public:
     }
 
     bool InTransaction() const;
-
-    /// Gives up the open transaction, if a failure has not already ended it.
-    void RollBack() noexcept;
 
 private:
     sqlite3_stmt* Prepare(std::string_view sql);

@@ -18,9 +18,10 @@ bool Store::Exists(const std::filesystem::path& dataDir) {
     return std::filesystem::exists(dataDir / kFileName);
 }
 
-Store::Store(const std::filesystem::path& dataDir) : sql_(MakeRoomForFile(dataDir)) {
+Store::Store(const std::filesystem::path& dataDir) : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;
                       PRAGMA synchronous = FULL;
+                      PRAGMA wal_autocheckpoint = 16000; -- pages
                       PRAGMA temp_store = MEMORY;
                       PRAGMA cache_size = -65536; -- KiB)");
     thread_ = std::jthread([this](const std::stop_token& stop) {
@@ -50,8 +51,9 @@ void Store::RunTogether(std::vector<Job>& jobs) {
         sql_.Run("BEGIN IMMEDIATE");
         for (Job& job : jobs) Run(job);
         sql_.Run("COMMIT");
+        checkpointer_.Wake();
     } catch (const std::exception&) {
-        sql_.RollBack();
+        sql_.TryScript("ROLLBACK");
         for (Job& job : jobs) job.Failure = std::current_exception();
     }
     for (Job& job : jobs) {

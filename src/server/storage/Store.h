@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/storage/Checkpointer.h"
 #include "server/storage/Sqlite.h"
 #include "server/storage/Tables.h"
 
@@ -39,6 +40,7 @@ private:
 
     Sqlite sql_;
     Tables tables_{sql_};
+    Checkpointer checkpointer_;
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::vector<Job> waiting_;

@@ -93,7 +93,11 @@ void Tables::SetScore(int board, const Player& player, bool listed, int score) {
 }
 
 std::optional<Player> Tables::PlayerById(std::string_view id) {
-    return PlayerByNumber(static_cast<int>(sql_.Scalar("SELECT number FROM players WHERE id = ?", id)));
+    return PlayerByNumber(NumberOf(id));
+}
+
+int Tables::NumberOf(std::string_view id) {
+    return static_cast<int>(sql_.Scalar("SELECT number FROM players WHERE id = ?", id));
 }
 
 std::optional<Player> Tables::PlayerByNumber(int number) {

@@ -38,6 +38,9 @@ public:
     std::optional<Player> PlayerById(std::string_view id);
     std::optional<Player> PlayerByNumber(int number);
 
+    /// 0, which is nobody's number, for an unknown id.
+    int NumberOf(std::string_view id);
+
     /// Ids of the unshielded players next to `trophy`: up to `count` on either side, and at most `reach` trophies
     /// away. `shuffle` is a random number that chooses among players with the same trophies.
     std::vector<std::string> Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle);
