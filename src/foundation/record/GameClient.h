@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/record/ClientItems.h"
+#include "foundation/record/Constants.h"
 #include "foundation/record/RecordError.h"
 #include "foundation/record/RecordMap.h"
 
@@ -34,11 +35,11 @@ public:
 
     static constexpr int kMissionSlots = 150;
     static constexpr int kStrikerSlots = 10;
-    static constexpr int kTowerSlots = 20;
+    static constexpr int kTowerSlots = CONSTANTS::ClientTowersCnt;
     static constexpr int kWeaponSlots = 100;
     static constexpr int kEquipmentSlots = 50;
     static constexpr int kRegionSlots = 10;
-    static constexpr int kLogSlots = 15;
+    static constexpr int kLogSlots = CONSTANTS::ClientMessagesCnt;
 
     /// The keys that a full update leaves out, because the server owns them.
     static constexpr std::array<std::string_view, 1> dontSaveImplicitly = {"defence_logs"};

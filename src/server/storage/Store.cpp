@@ -18,7 +18,8 @@ bool Store::Exists(const std::filesystem::path& dataDir) {
     return std::filesystem::exists(dataDir / kFileName);
 }
 
-Store::Store(const std::filesystem::path& dataDir) : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName) {
+Store::Store(const std::filesystem::path& dataDir)
+    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;
                       PRAGMA synchronous = FULL;
                       PRAGMA wal_autocheckpoint = 16000; -- pages
