@@ -20,6 +20,8 @@ struct Environment {
 
     float FogStart = 1000; ///< metres from the camera
     float FogEnd = 2000;
+
+    bool operator==(const Environment&) const = default;
 };
 
 } // namespace redoubt

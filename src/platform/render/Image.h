@@ -19,6 +19,11 @@ struct Pixel {
 Pixel ToPixel(const Color& color);
 Color ToColor(Pixel pixel);
 
+inline Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
 /// A picture in memory. Row 0 is the bottom one, as everywhere on screen.
 class Image {
 public:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace redoubt {
+
+/// What a camera or the sun can see. Triangles are what a software renderer pays for, so they are weeded out here, one
+/// by one, before it meets them.
+struct Viewpoint {
+    /// `smallestPixels` is the size below which a piece is dropped from a picture `height` pixels high.
+    static Viewpoint OfCamera(const Mat4& viewProjection, Vec4 eye, float height, float smallestPixels);
+    static Viewpoint OfSun(Vec3 toSun, const MeshBounds& within);
+
+    bool Sees(Vec3 center, float radius) const;
+
+    std::array<Vec4, 6> Planes; ///< unit normals that point inward
+    Vec4 Eye;                   ///< a point, or with w = 0 the direction toward a viewer infinitely far away
+    Vec4 SmallestRadius{0};     ///< as a linear function of the place
+};
+
+enum class PieceKind { Solid, SeeThrough, Any };
+
+/// Appends the corners of the mesh's triangles that may show.
+void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& view, PieceKind kind, bool twoSided,
+                      std::vector<std::uint32_t>& corners);
+
+/// The largest factor by which the transform stretches one of its axes.
+float LargestScale(const Mat4& transform);
+
+} // namespace redoubt

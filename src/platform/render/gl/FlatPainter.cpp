@@ -1,0 +1,87 @@
+#include "platform/render/gl/FlatPainter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace redoubt::gl {
+
+FlatPainter::FlatPainter(Resources& resources) : resources_(resources) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cornerBuffer_);
+    SetAttribute(kPosition, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, Position));
+    SetAttribute(kUv, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, Uv));
+    SetAttribute(kTint, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, Tint));
+}
+
+void FlatPainter::Draw(const Canvas& canvas, glm::ivec2 size) {
+    for (const CanvasVertex& vertex : canvas.Vertices())
+        vertices_.push_back({Vec3(vertex.Position, 0), vertex.Uv, Premultiplied(vertex.Tint)});
+    corners_ = canvas.Indices();
+    Upload();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    const Mat4 toClip = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+    for (const Canvas::Batch& batch : canvas.Batches()) {
+        Switch(GL_SCISSOR_TEST, batch.Clip.has_value());
+        if (batch.Clip) {
+            const glm::ivec2 low = glm::round(glm::clamp(batch.Clip->Min, Vec2(0), Vec2(size)));
+            const glm::ivec2 high = glm::round(glm::clamp(batch.Clip->Max, Vec2(0), Vec2(size)));
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+        glBlendFunc(GL_ONE, batch.Blend == CanvasBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        Prepare(batch.Picture, toClip);
+        DrawTriangles(batch.FirstIndex, batch.IndexCount);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FlatPainter::Draw(std::span<const EffectQuad> quads, const TexturePtr& atlas, const Mat4& viewProjection) {
+    for (const EffectQuad& quad : quads) {
+        Pixel tint = Premultiplied(ToPixel(quad.Tint));
+        if (quad.Additive) tint.a = 0;
+        AddQuad(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
+    }
+    const std::size_t count = corners_.size();
+    Upload();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Prepare(atlas, viewProjection);
+    DrawTriangles(0, count);
+}
+
+void FlatPainter::Tint(Color color) {
+    // Blending the halved colour in from both sides multiplies by twice its value.
+    AddQuad(EffectQuad::CornersAround(Vec3(0), kRight, kUp), {}, ToPixel(color * Color{0.5f, 0.5f, 0.5f, 0}));
+    const std::size_t count = corners_.size();
+    Upload();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_DST_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    Prepare(nullptr, Mat4(1));
+    DrawTriangles(0, count);
+}
+
+void FlatPainter::AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint) {
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    const Vec2 uvs[] = {uv.Min, {uv.Min.x, uv.Max.y}, uv.Max, {uv.Max.x, uv.Min.y}};
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], tint});
+    corners_.insert(corners_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void FlatPainter::Upload() {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(corners_).size_bytes(), corners_.data(), GL_STREAM_DRAW);
+    vertices_.clear();
+    corners_.clear();
+}
+
+void FlatPainter::Prepare(const TexturePtr& texture, const Mat4& viewProjection) {
+    if (texture) resources_.Bind(kMainUnit, texture);
+    resources_.Use("flat", texture ? kTextured : 0u).Set("uViewProjection", viewProjection);
+}
+
+} // namespace redoubt::gl

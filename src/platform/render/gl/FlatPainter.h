@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/Canvas.h"
+#include "platform/render/effects/Effect.h"
+#include "platform/render/gl/Resources.h"
+
+namespace redoubt::gl {
+
+/// Draws the unlit triangles that are made anew each frame, into the bound framebuffer.
+class FlatPainter {
+public:
+    explicit FlatPainter(Resources& resources);
+
+    void Draw(const Canvas& canvas, glm::ivec2 size);
+    /// In the order given, behind whatever the depth buffer holds.
+    void Draw(std::span<const EffectQuad> quads, const TexturePtr& atlas, const Mat4& viewProjection);
+    /// Multiplies the whole picture by up to 2.
+    void Tint(Color color);
+
+private:
+    struct Vertex {
+        Vec3 Position;
+        Vec2 Uv;
+        Pixel Tint; ///< premultiplied; without alpha it adds
+    };
+
+    void AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint);
+    /// Hands over what was added, and starts anew.
+    void Upload();
+    void Prepare(const TexturePtr& texture, const Mat4& viewProjection);
+
+    Resources& resources_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> corners_;
+    Buffer vertexBuffer_;
+    Buffer cornerBuffer_;
+    VertexArray layout_;
+};
+
+} // namespace redoubt::gl

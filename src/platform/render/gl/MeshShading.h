@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/gl/Resources.h"
+#include "platform/render/gl/Shot.h"
+
+// The inputs of content/shaders/mesh.vert and mesh.frag.
+namespace redoubt::gl {
+
+/// The point lights of one mesh; unused ones are black.
+struct Lamps {
+    static constexpr int kMost = 3;
+
+    int Count = 0;
+    std::array<Vec4, kMost> Places{}; ///< w is 1 / range
+    std::array<Vec3, kMost> Colors{};
+};
+
+/// The lamps that reach a ball; of too many, those nearest to it and to the camera.
+Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius);
+unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps);
+
+void BindShotTextures(Resources& resources, const Shot& shot);
+void SetShotUniforms(Program& program, const Shot& shot);
+void SetMeshUniforms(Program& program, const Mat4& toWorld, const Material& look, const Lamps& lamps);
+
+} // namespace redoubt::gl

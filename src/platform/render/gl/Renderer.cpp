@@ -1,0 +1,133 @@
+#include "platform/render/gl/Renderer.h"
+
+#include <ranges>
+
+namespace redoubt::gl {
+namespace {
+
+/// Every OpenGL ES 3 driver has this many.
+constexpr int kSamples = 4;
+/// With the fog switched off, it starts and ends this many times farther away.
+constexpr Vec2 kHazeFactors{1.6f, 1.15f};
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+const Lighting* LightingFor(const Camera& camera, Stage& stage) {
+    if (camera.LitBy) return camera.LitBy.Get();
+    for (const Lighting* lighting : stage.All<Lighting>() | std::views::reverse)
+        if (lighting->IsDefault) return lighting;
+    return nullptr;
+}
+
+void ClearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+Renderer::Renderer(World& world, bool offscreen) : world_(world), offscreen_(offscreen), software_(IsSoftwareRenderer()) {
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::DrawFrame(const Canvas& canvas) {
+    triangles_ = 0;
+    resources_.Sweep();
+    shadows_.Sweep();
+    if (offscreen_) Fit(window_, world_.Get<Screen>().Size(), 0);
+    std::vector<Camera*> cameras = world_.Get<Stage>().All<Camera>();
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    std::vector<const Camera*> onScreen;
+    for (const Camera* camera : cameras) {
+        if (camera->Target) {
+            FilmTarget(*camera);
+            continue;
+        }
+        // Whatever came before a camera that clears the picture would never be seen.
+        if (camera->Clear != Camera::Clearing::Depth) onScreen.clear();
+        onScreen.push_back(camera);
+    }
+    if (onScreen.empty()) {
+        BindWindow(GL_FRAMEBUFFER);
+        ClearToBlack();
+    } else {
+        DrawScreenCameras(onScreen);
+    }
+    flat_.Draw(canvas, world_.Get<Screen>().Size());
+}
+
+Image Renderer::ReadFrame() {
+    BindWindow(GL_READ_FRAMEBUFFER);
+    Image image = ReadPixels(world_.Get<Screen>().Size());
+    for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+    return image;
+}
+
+Image Renderer::Photograph(const Camera& camera) {
+    if (!camera.Target) throw std::invalid_argument("only a camera with a target can take a photograph");
+    triangles_ = 0;
+    resources_.Sweep();
+    shadows_.Sweep();
+    return ReadPixels(FilmTarget(camera).Size());
+}
+
+Shot Renderer::PlanShot(const Camera& camera) {
+    const Screen& screen = world_.Get<Screen>();
+    const Lighting* place = LightingFor(camera, world_.Get<Stage>());
+    Environment air = place ? place->Air : Environment();
+    if (!screen.Fog) {
+        air.FogEnd *= kHazeFactors.y;
+        air.FogStart = std::min(air.FogStart * kHazeFactors.x, Lerp(air.FogStart, air.FogEnd, 0.5f));
+    }
+    return {camera, place, air, SettingsFor(screen.QualityLevel), camera.ViewProjection()};
+}
+
+void Renderer::Film(const Camera& camera, const Framebuffer& target) {
+    Stage& stage = world_.Get<Stage>();
+    Shot shot = PlanShot(camera);
+    shadows_.Prepare(shot, stage);
+    target.Bind();
+    triangles_ += scene_.Draw(shot, stage, target.Size().y);
+}
+
+Framebuffer& Renderer::FilmTarget(const Camera& camera) {
+    Framebuffer& target = resources_.TargetFor(camera.Target, kSamples);
+    Film(camera, target);
+    target.Resolve();
+    return target;
+}
+
+void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
+    const Screen& screen = world_.Get<Screen>();
+    // Several samples a pixel are nearly free on a graphics card; in software a filter is the cheaper way.
+    const bool sampled = screen.QualityLevel >= (software_ ? Quality::High : Quality::Medium);
+    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium;
+    const Framebuffer& picture = Fit(picture_, screen.RenderSize(), sampled ? kSamples : 0);
+    picture.Bind();
+    if (cameras.front()->Clear == Camera::Clearing::Depth) ClearToBlack();
+    for (const Camera* camera : cameras) Film(*camera, picture);
+    picture.Resolve();
+
+    BindWindow(GL_DRAW_FRAMEBUFFER);
+    const glm::ivec2 from = picture.Size(), to = screen.Size();
+    if (!filtered)
+        return glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    BindTexture(kMainUnit, picture.ColorTexture());
+    resources_.Use("smooth").Set("uTexel", 1.0f / Vec2(from));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Renderer::BindWindow(GLenum purpose) {
+    const glm::ivec2 size = world_.Get<Screen>().Size();
+    glBindFramebuffer(purpose, offscreen_ ? window_->Resolved() : 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+} // namespace redoubt::gl

@@ -1,0 +1,146 @@
+#include "platform/render/gl/ScenePainter.h"
+
+#include "platform/render/Sky.h"
+#include "platform/render/effects/ParticlePreset.h"
+#include "platform/render/gl/MeshShading.h"
+
+namespace redoubt::gl {
+namespace {
+
+constexpr std::size_t kSkiesKept = 3;
+
+bool IsBlended(const Material& look) {
+    return look.Blend != Material::Blending::Opaque || look.Tint.A < 1 || look.ThroughWalls;
+}
+
+void Clear(const Shot& shot) {
+    const Camera& lens = shot.Lens;
+    const Color color = lens.Clear == Camera::Clearing::Sky ? shot.Air.Horizon : lens.Background;
+    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT | (lens.Clear == Camera::Clearing::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+Vec3 CenterOf(const EffectQuad& quad) {
+    return (quad.Corners[0] + quad.Corners[2]) / 2.0f;
+}
+
+/// A puff that the eye is about to enter would fill the picture and then pop; it thins out instead.
+float FadeNearEye(const EffectQuad& quad, Vec3 eye) {
+    if (quad.Sprite != EffectSprite::Smoke) return 1;
+    const float width = glm::distance(quad.Corners[0], quad.Corners[1]);
+    return InverseLerp(0.15f * width, 0.5f * width, glm::distance(CenterOf(quad), eye));
+}
+
+} // namespace
+
+int ScenePainter::Draw(const Shot& shot, Stage& stage, int height) {
+    const Object& eye = shot.Lens.Owner();
+    const Viewpoint view =
+        Viewpoint::OfCamera(shot.ViewProjection, shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
+                            static_cast<float>(height), shot.Settings.SmallestPixels);
+    items_.clear();
+    corners_.clear();
+    prepared_.clear();
+    for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
+        if (renderer->Geometry && renderer->Look && shot.Films(*renderer)) Collect(*renderer, view, eye.Position());
+    std::ranges::stable_sort(items_, {}, &Item::Order);
+    const std::size_t meshCorners = corners_.size();
+    if (shot.Lens.Clear == Camera::Clearing::Sky && !shot.Lens.Orthographic)
+        for (const Mesh::Triangle& triangle : SkyFor(shot.Air)->Triangles)
+            corners_.insert(corners_.end(), triangle.Corners.begin(), triangle.Corners.end());
+    resources_.SetCorners(corners_);
+
+    Clear(shot);
+    BindShotTextures(resources_, shot);
+    DrawPass(Pass::Solid, shot, stage);
+    DrawPass(Pass::Ground, shot, stage);
+    if (corners_.size() > meshCorners) DrawSky(shot, meshCorners, corners_.size() - meshCorners);
+    DrawPass(Pass::SeeThrough, shot, stage);
+    DrawEffects(shot, stage, view);
+    DrawPass(Pass::ThroughWalls, shot, stage);
+    if (shot.Lens.Tint != kWhite) flat_.Tint(shot.Lens.Tint);
+    return static_cast<int>(meshCorners / 3);
+}
+
+void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye) {
+    const Mesh& mesh = *renderer.Geometry;
+    const Material& look = *renderer.Look;
+    const Mat4& toWorld = renderer.Owner().Matrix();
+    const Vec3 center = toWorld * Vec4(mesh.Bounds.Center(), 1);
+    const float radius = mesh.Bounds.Radius() * LargestScale(toWorld);
+    if (mesh.Pieces.empty() || look.Tint.A <= 0 || !view.Sees(center, radius)) return;
+
+    const auto add = [&](Pass pass, PieceKind kind) {
+        const std::size_t first = corners_.size();
+        CollectTriangles(mesh, toWorld, view, kind, look.TwoSided, corners_);
+        const float distance = mesh.IsGround ? kInfinity : glm::distance(center, eye);
+        const float order = pass < Pass::SeeThrough ? distance : -distance;
+        if (corners_.size() > first) items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
+    };
+    if (IsBlended(look)) return add(look.ThroughWalls ? Pass::ThroughWalls : Pass::SeeThrough, PieceKind::Any);
+    add(mesh.IsGround ? Pass::Ground : Pass::Solid, PieceKind::Solid);
+    if (mesh.HasSeeThroughPieces) add(Pass::SeeThrough, PieceKind::SeeThrough);
+}
+
+void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
+    Switch(GL_DEPTH_TEST, pass != Pass::ThroughWalls);
+    Switch(GL_BLEND, pass >= Pass::SeeThrough);
+    glDepthMask(pass < Pass::SeeThrough);
+    for (const Item& item : items_)
+        if (item.When == pass) DrawItem(item, shot, stage);
+}
+
+void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
+    const Material& look = *item.Renderer->Look;
+    const Lamps lamps = look.Unlit ? Lamps() : ChooseLamps(shot, stage, item.Center, item.Radius);
+    const bool blended = item.When >= Pass::SeeThrough;
+    Program& program = resources_.Use("mesh", FeaturesFor(shot, look, lamps) | (blended ? kBlended : 0u));
+    if (std::ranges::count(prepared_, &program) == 0) {
+        SetShotUniforms(program, shot);
+        prepared_.push_back(&program);
+    }
+    SetMeshUniforms(program, item.Renderer->Owner().Matrix(), look, lamps);
+    if (blended && look.Blend == Material::Blending::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else if (blended)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (look.MainTexture) resources_.Bind(kMainUnit, look.MainTexture);
+    resources_.Bind(item.Renderer->Geometry);
+    DrawTriangles(item.First, item.Count);
+}
+
+void ScenePainter::DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count) {
+    glDepthMask(false);
+    resources_.Use("flat", kSky).Set("uViewProjection", shot.ViewProjection);
+    resources_.Bind(SkyFor(shot.Air));
+    DrawTriangles(firstCorner, count);
+}
+
+void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view) {
+    const Object& eye = shot.Lens.Owner();
+    const Vec3 daylight = glm::min(Rgb(shot.Air.SkyLight) + 0.6f * Rgb(shot.Air.SunColor), 1.0f);
+    const EffectView effectView{eye.Position(), eye.Right(), eye.Up(), eye.Forward(), {daylight.r, daylight.g, daylight.b, 1},
+                                shot.MovingShadows != nullptr};
+    quads_.clear();
+    for (const Effect* effect : stage.All<Effect>())
+        if (shot.Films(*effect)) effect->AddQuads(quads_, effectView);
+    for (EffectQuad& quad : quads_) quad.Tint.A *= FadeNearEye(quad, effectView.Eye);
+    std::erase_if(quads_, [&](const EffectQuad& quad) {
+        return quad.Tint.A <= 0 || !view.Sees(CenterOf(quad), glm::distance(quad.Corners[0], quad.Corners[2]));
+    });
+    if (quads_.empty()) return;
+    std::ranges::stable_sort(quads_, std::greater(), [&](const EffectQuad& quad) {
+        return quad.OnSurface ? kInfinity : glm::dot(CenterOf(quad), effectView.Forward);
+    });
+    flat_.Draw(quads_, shot.Lens.System<ParticleLibrary>().Atlas(), shot.ViewProjection);
+}
+
+const MeshPtr& ScenePainter::SkyFor(const Environment& air) {
+    for (const auto& [known, sky] : skies_)
+        if (known == air) return sky;
+    if (skies_.size() == kSkiesKept) skies_.pop_front();
+    return skies_.emplace_back(air, BuildSky(air)).second;
+}
+
+} // namespace redoubt::gl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/render/Culling.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/FlatPainter.h"
+#include "platform/render/gl/Shot.h"
+
+namespace redoubt::gl {
+
+/// Draws what one camera sees into the bound framebuffer: solid meshes from near to far, the ground, the sky in the
+/// pixels that are left, and then all that is see-through from far to near.
+class ScenePainter {
+public:
+    ScenePainter(Resources& resources, FlatPainter& flat) : resources_(resources), flat_(flat) {}
+
+    /// Returns the number of mesh triangles drawn.
+    int Draw(const Shot& shot, Stage& stage, int height);
+
+private:
+    enum class Pass { Solid, Ground, SeeThrough, ThroughWalls };
+
+    struct Item {
+        const MeshRenderer* Renderer;
+        Pass When;
+        float Order;
+        Vec3 Center;
+        float Radius;
+        std::size_t First;
+        std::size_t Count;
+    };
+
+    void Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye);
+    void DrawPass(Pass pass, const Shot& shot, Stage& stage);
+    void DrawItem(const Item& item, const Shot& shot, Stage& stage);
+    void DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count);
+    void DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view);
+    const MeshPtr& SkyFor(const Environment& air);
+
+    Resources& resources_;
+    FlatPainter& flat_;
+    std::vector<Item> items_;
+    std::vector<std::uint32_t> corners_;
+    std::vector<EffectQuad> quads_;
+    std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
+    std::deque<std::pair<Environment, MeshPtr>> skies_;
+};
+
+} // namespace redoubt::gl

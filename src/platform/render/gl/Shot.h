@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/Screen.h"
+
+namespace redoubt::gl {
+
+class ShadowMap;
+
+/// What a quality level buys.
+struct QualitySettings {
+    int StillShadowSize;
+    int MovingShadowSize; ///< 0 for blobs alone
+    bool Patterns;
+    float SmallestPixels; ///< shapes smaller than this on screen are left out
+};
+
+inline const QualitySettings& SettingsFor(Quality quality) {
+    static constexpr QualitySettings kLevels[] = {{2048, 0, false, 4}, {2048, 0, true, 2.5f}, {4096, 2048, true, 1}};
+    return kLevels[Clamp(static_cast<int>(quality), 0, 2)];
+}
+
+/// One camera's turn, and all that is settled before it draws.
+struct Shot {
+    bool Films(const Component& component) const { return Lens.Mask & MaskOf(component.Owner().Layer()); }
+
+    const Camera& Lens;
+    const Lighting* Place; ///< may be null
+    Environment Air;
+    const QualitySettings& Settings;
+    Mat4 ViewProjection;
+    const ShadowMap* StillShadows = nullptr;
+    const ShadowMap* MovingShadows = nullptr;
+};
+
+} // namespace redoubt::gl
