@@ -1,7 +1,7 @@
 #include "platform/Display.h"
 
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
+#include "platform/input/EventPump.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/widgets/Widgets.h"
 
@@ -10,6 +10,7 @@ namespace redoubt {
 Display::Display(World& world, const WindowOptions& options)
     : world_(world), window_(options), renderer_(std::make_unique<gl::Renderer>(world, options.Offscreen)) {
     world.Get<Screen>().Resize(options.Offscreen ? options.Size : window_.PixelSize());
+    if (!options.Offscreen) world.Get<EventPump>();
 }
 
 Display::~Display() {
@@ -20,7 +21,6 @@ void Display::Poll() {
     if (window_.IsOffscreen()) return;
     Screen& screen = world_.Get<Screen>();
     window_.SetFullscreen(screen.Fullscreen);
-    pump_.Pump(world_.Get<Input>(), screen.Size());
     screen.Resize(window_.PixelSize());
 }
 

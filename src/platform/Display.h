@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/input/EventPump.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Window.h"
 
@@ -23,7 +22,7 @@ public:
     Display(World& world, const WindowOptions& options);
     ~Display();
 
-    /// First in the frame: the window's size goes to `Screen` and its events to `Input`.
+    /// First in the frame: the window and `Screen` are brought in line.
     void Poll();
     /// Last in the frame.
     void Draw();
@@ -44,7 +43,6 @@ private:
     World& world_;
     Window window_;
     std::unique_ptr<gl::Renderer> renderer_;
-    EventPump pump_;
     Canvas canvas_;
 };
 

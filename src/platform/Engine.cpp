@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/Display.h"
 #include "platform/animation/Animations.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Preferences.h"
@@ -26,6 +27,7 @@ void Engine::Frame(float realSeconds) {
     world_.AdvanceClock(realSeconds);
 
     Step(world_, &EventPump::Pump);
+    Step(world_, &Display::Poll);
     Step(world_, &Input::BeginFrame);
     Step(world_, &Widgets::HandleInput);
     world_.MainThread.RunPosted();
@@ -47,6 +49,7 @@ void Engine::Frame(float realSeconds) {
     Step(world_, &Widgets::Refresh);
 
     Step(world_, &Audio::Update);
+    Step(world_, &Display::Draw);
     world_.RunDestruction();
     if (auto* preferences = world_.TryGet<Preferences>()) preferences->Update(realSeconds);
 }

@@ -74,15 +74,18 @@ void CollectCloud(std::vector<CloudFacet>& facets, const Environment& air, int i
         const Vec3 base(along * size * puffs * 0.55f, height, 1 + size * (roll(20 + i) - 0.5f));
         const auto place = [&](std::uint32_t corner) {
             const Vec3 point = puff.Points[corner];
-            const Vec3 stray = HashSigned3(HashMix(index * 16 + i, point)) * Vec3(0.16f, point.y > 0 ? 0.12f : 0, 0.16f);
+            const Vec3 stray =
+                HashSigned3(HashMix(index * 16 + i, point)) * Vec3(0.16f, point.y > 0 ? 0.12f : 0, 0.16f);
             return facing * (base + (point + stray) * scale);
         };
         for (const Shape::Face& face : puff.Faces) {
             for (std::size_t corner = 2; corner < face.Corners.size(); ++corner) {
-                const std::array points{place(face.Corners[0]), place(face.Corners[corner - 1]), place(face.Corners[corner])};
+                const std::array points{place(face.Corners[0]), place(face.Corners[corner - 1]),
+                                        place(face.Corners[corner])};
                 const Vec3 normal = glm::normalize(glm::cross(points[1] - points[0], points[2] - points[0]));
                 const float light = 0.62f + 0.3f * glm::dot(normal, air.ToSun) + 0.3f * normal.y;
-                if (glm::dot(normal, points[0]) < 0) facets.push_back({points, Lerp(air.CloudShade, air.CloudColor, light)});
+                if (glm::dot(normal, points[0]) < 0)
+                    facets.push_back({points, Lerp(air.CloudShade, air.CloudColor, light)});
             }
         }
     }

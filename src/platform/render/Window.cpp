@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace redoubt {
 namespace {
 
@@ -37,20 +39,24 @@ Window::VideoSystem::~VideoSystem() {
 }
 
 Window::Window(const WindowOptions& options)
-    : offscreen_(options.Offscreen), video_(offscreen_), window_(nullptr, SDL_DestroyWindow),
+    : offscreen_(options.Offscreen),
+      video_(offscreen_),
+      window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const glm::ivec2 size = offscreen_ ? kTokenSize : options.Size;
     const Uint32 kind = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_OPENGL | kind));
+    window_.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_OPENGL | kind));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) Fail("Cannot open a window with OpenGL ES 3.0; install a graphics driver, or Mesa's software renderer");
+    if (!context_)
+        Fail("Cannot open a window with OpenGL ES 3.0; install a graphics driver, or Mesa's software renderer");
     if (offscreen_) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     // A late frame had better tear than wait for a whole further refresh.

@@ -37,7 +37,8 @@ unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps)
     if (look.Unlit) return kUnlit | when(look.MainTexture != nullptr, kTextured);
     return when(look.MainTexture != nullptr, kTextured) | when(shot.Settings.Patterns && !look.MainTexture, kPattern) |
            when(HasGroundMap(shot), kGroundMap) | when(shot.StillShadows, kStillShadow) |
-           when(shot.MovingShadows, kMovingShadow) | when(lamps.Count > 0, kLamps) | when(look.Highlight > 0, kHighlight);
+           when(shot.MovingShadows, kMovingShadow) | when(lamps.Count > 0, kLamps) |
+           when(look.Highlight > 0, kHighlight);
 }
 
 void BindShotTextures(Resources& resources, const Shot& shot) {
@@ -80,7 +81,8 @@ void SetMeshUniforms(Program& program, const Mat4& toWorld, const Material& look
     if (look.Highlight > 0) {
         const float height = std::max(look.SweepHeights.y - look.SweepHeights.x, 0.01f);
         program.Set("uHighlight", Rgb(look.HighlightColor) * look.Highlight);
-        program.Set("uSweep", Vec2(look.SweepHeights.x + (look.SweepPosition + 0.5f) * height, 1 / (kSweepBand * height)));
+        program.Set("uSweep",
+                    Vec2(look.SweepHeights.x + (look.SweepPosition + 0.5f) * height, 1 / (kSweepBand * height)));
     }
 }
 

@@ -38,9 +38,15 @@ public:
     void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
-    void Set(std::string_view uniform, const Mat4& value) { glUniformMatrix4fv(Location(uniform), 1, false, &value[0].x); }
-    void Set(std::string_view uniform, std::span<const Vec3> all) { glUniform3fv(Location(uniform), all.size(), &all[0].x); }
-    void Set(std::string_view uniform, std::span<const Vec4> all) { glUniform4fv(Location(uniform), all.size(), &all[0].x); }
+    void Set(std::string_view uniform, const Mat4& value) {
+        glUniformMatrix4fv(Location(uniform), 1, false, &value[0].x);
+    }
+    void Set(std::string_view uniform, std::span<const Vec3> all) {
+        glUniform3fv(Location(uniform), all.size(), &all[0].x);
+    }
+    void Set(std::string_view uniform, std::span<const Vec4> all) {
+        glUniform4fv(Location(uniform), all.size(), &all[0].x);
+    }
 
 private:
     GLint Location(std::string_view uniform);

@@ -29,7 +29,8 @@ void ClearToBlack() {
 
 } // namespace
 
-Renderer::Renderer(World& world, bool offscreen) : world_(world), offscreen_(offscreen), software_(IsSoftwareRenderer()) {
+Renderer::Renderer(World& world, bool offscreen)
+    : world_(world), offscreen_(offscreen), software_(IsSoftwareRenderer()) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
 }
@@ -115,7 +116,8 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     BindWindow(GL_DRAW_FRAMEBUFFER);
     const glm::ivec2 from = picture.Size(), to = screen.Size();
     if (!filtered)
-        return glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
+        return glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                                 from == to ? GL_NEAREST : GL_LINEAR);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -6,7 +6,8 @@ namespace {
 /// The entry for `source`, made anew when the one at its address belonged to something that has gone.
 template <class Copies, class Pointer>
 auto EntryFor(Copies& copies, const Pointer& source) {
-    if (const auto old = copies.find(source.get()); old != copies.end() && old->second.Source.expired()) copies.erase(old);
+    if (const auto old = copies.find(source.get()); old != copies.end() && old->second.Source.expired())
+        copies.erase(old);
     const auto [entry, isNew] = copies.try_emplace(source.get());
     if (isNew) entry->second.Source = source;
     return std::pair(&entry->second, isNew);
@@ -35,8 +36,8 @@ void Allocate(const Texture& texture) {
 
 Resources::Resources() {
     BindTexture(kMainUnit, patterns_, GL_TEXTURE_2D_ARRAY);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, kSurfaceTexels, kSurfaceTexels, kSurfaceCount, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 SurfaceTiles().data());
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, kSurfaceTexels, kSurfaceTexels, kSurfaceCount, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, SurfaceTiles().data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
     BindTexture(kPatternUnit, patterns_, GL_TEXTURE_2D_ARRAY);

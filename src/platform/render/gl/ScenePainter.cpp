@@ -36,9 +36,9 @@ float FadeNearEye(const EffectQuad& quad, Vec3 eye) {
 
 int ScenePainter::Draw(const Shot& shot, Stage& stage, int height) {
     const Object& eye = shot.Lens.Owner();
-    const Viewpoint view =
-        Viewpoint::OfCamera(shot.ViewProjection, shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
-                            static_cast<float>(height), shot.Settings.SmallestPixels);
+    const Viewpoint view = Viewpoint::OfCamera(
+        shot.ViewProjection, shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
+        static_cast<float>(height), shot.Settings.SmallestPixels);
     items_.clear();
     corners_.clear();
     prepared_.clear();
@@ -76,7 +76,8 @@ void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, 
         CollectTriangles(mesh, toWorld, view, kind, look.TwoSided, corners_);
         const float distance = mesh.IsGround ? kInfinity : glm::distance(center, eye);
         const float order = pass < Pass::SeeThrough ? distance : -distance;
-        if (corners_.size() > first) items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
+        if (corners_.size() > first)
+            items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
     };
     if (IsBlended(look)) return add(look.ThroughWalls ? Pass::ThroughWalls : Pass::SeeThrough, PieceKind::Any);
     add(mesh.IsGround ? Pass::Ground : Pass::Solid, PieceKind::Solid);
@@ -120,7 +121,11 @@ void ScenePainter::DrawSky(const Shot& shot, std::size_t firstCorner, std::size_
 void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view) {
     const Object& eye = shot.Lens.Owner();
     const Vec3 daylight = glm::min(Rgb(shot.Air.SkyLight) + 0.6f * Rgb(shot.Air.SunColor), 1.0f);
-    const EffectView effectView{eye.Position(), eye.Right(), eye.Up(), eye.Forward(), {daylight.r, daylight.g, daylight.b, 1},
+    const EffectView effectView{eye.Position(),
+                                eye.Right(),
+                                eye.Up(),
+                                eye.Forward(),
+                                {daylight.r, daylight.g, daylight.b, 1},
                                 shot.MovingShadows != nullptr};
     quads_.clear();
     for (const Effect* effect : stage.All<Effect>())

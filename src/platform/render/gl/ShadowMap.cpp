@@ -39,7 +39,8 @@ void ShadowMap::Draw(Resources& resources, std::span<const MeshRenderer* const> 
     std::vector<std::size_t> ends{0};
     corners_.clear();
     for (const MeshRenderer* caster : casters) {
-        CollectTriangles(*caster->Geometry, caster->Owner().Matrix(), sun, PieceKind::Solid, caster->Look->TwoSided, corners_);
+        CollectTriangles(*caster->Geometry, caster->Owner().Matrix(), sun, PieceKind::Solid, caster->Look->TwoSided,
+                         corners_);
         ends.push_back(corners_.size());
     }
     resources.SetCorners(corners_);
