@@ -11,7 +11,7 @@ namespace redoubt {
 
 void WidgetATMUpgrade::BuildLayout() {
     dialog_.Build(*this, 2, "Upgrade the vault");
-    dialog_.icnMain->SpriteName = "money";
+    dialog_.icnMain->SpriteName = "vault";
     rate_ = dialog_.AddStat("Rate", "Income per hour");
     capacity_ = dialog_.AddStat("Capacity", "Capacity");
     dialog_.btnUpgradeFinal->Clicked.Connect(*this, &WidgetATMUpgrade::btnATMUpgradeFinal_clicked);

@@ -1,0 +1,84 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/Scenes.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/input/Input.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/outside/desktop/StandIns.h"
+#include "platform/render/Screen.h"
+#include "server/GameServer.h"
+
+namespace redoubt {
+namespace {
+
+Settings SettingsFor(const LaunchOptions& options) {
+    Settings settings = LoadSettings(ContentPath());
+    settings.EnumStoreSet = options.Store.value_or(settings.EnumStoreSet);
+    settings.DebugMode = options.Debug.value_or(settings.DebugMode);
+    return settings;
+}
+
+/// Such as "fa" for the locale "fa_IR.UTF-8".
+std::string LocaleLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        const std::string locale = value ? value : "";
+        if (!locale.empty()) return locale.substr(0, locale.find_first_of("_.@"));
+    }
+    return "";
+}
+
+double RealCalendar() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Game::Game(const LaunchOptions& options)
+    : options_(options),
+      settings_(SettingsFor(options)),
+      dictionary_(settings_),
+      serverAddress_(options.Server),
+      engine_(std::make_unique<Engine>(options.Seed)) {
+    World& world = GetWorld();
+    world.Time.CalendarAtStart = options.Calendar ? static_cast<double>(options.Calendar()) : RealCalendar();
+    // The preferences lock the data folder, so they come before anything else that writes there.
+    world.Install<Preferences>(options.DataFolder());
+    StoreLanguageChoice();
+    if (serverAddress_.empty()) StartEmbeddedServer();
+
+    world.Install<Http, CurlHttp>(serverAddress_);
+    world.Get<Input>();
+    world.Get<Audio>();
+    world.Get<Screen>().Resize(options.Size);
+    world.Get<Screen>().Fullscreen = options.Fullscreen;
+    InstallDesktopStandIns(world);
+
+    DefineScenes(world, {options_, settings_, dictionary_});
+    world.LoadScene(kFirstScene);
+}
+
+Game::~Game() = default;
+
+void Game::StartEmbeddedServer() {
+    server_ = std::make_unique<GameServer>(ServerOptions{.DataDir = options_.DataFolder(),
+                                                         .ContentDir = ContentPath(),
+                                                         .CipherPassword = settings_.CipherPassword,
+                                                         .ProjectName = settings_.Store().ProjectName,
+                                                         .Clock = options_.Calendar,
+                                                         .OnError = Log::Error});
+    serverAddress_ = server_->Address();
+}
+
+void Game::StoreLanguageChoice() {
+    auto& preferences = GetWorld().Get<Preferences>();
+    preferences.SetString("system_lang", LocaleLanguage());
+    if (options_.Lang) preferences.SetString("override_lang", std::string(NameOf(*options_.Lang)));
+}
+
+} // namespace redoubt

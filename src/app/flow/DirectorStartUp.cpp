@@ -1,0 +1,97 @@
+#include "app/flow/BaseObjects.h"
+#include "app/flow/Director.h"
+#include "app/flow/Wiring.h"
+#include "app/interface/Interface.h"
+#include "foundation/CommonDB.h"
+#include "foundation/GameDic.h"
+#include "game/GameManager.h"
+#include "game/PacketManager.h"
+#include "game/StartMessage.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Preferences.h"
+#include "services/ServiceObjects.h"
+#include "services/TarnelAnalytics.h"
+#include "services/ads/VideoADManager.h"
+#include "ui/GUIManager.h"
+
+namespace redoubt {
+
+void Director::Init() {
+    GameManager& manager = *GameManager::Me;
+    ChooseLanguage();
+    // The main objects are switched off within the build, so that none is created before the database is in.
+    GetWorld().Build([&] {
+        BuildMainObjects();
+        for (MainGameObject* main : GetWorld().FindAll<MainGameObject>()) {
+            MainGameObjects.emplace_back(main);
+            GetWorld().KeepAcrossLoads(main->Owner());
+            if (main->MyKind == MainGameObject::KIND::StrikeTimeParent) manager.StrikeTimeParent = main->Owner();
+            if (main->MyKind != MainGameObject::KIND::ServerManager) main->Owner().SetActive(false);
+        }
+    });
+    manager.StrikeTeamParent->SetActive(false);
+    AddAudioSources();
+}
+
+void Director::ChooseLanguage() {
+    const auto& preferences = System<Preferences>();
+    Dic.Init({preferences.GetString("system_lang"), preferences.GetString("override_lang"), preferences.DataFolder(),
+              GameManager::Me->DebugMode});
+}
+
+// Layouts are translated as they are built, so they come after the choice of language.
+void Director::BuildMainObjects() {
+    World& world = GetWorld();
+    const ServiceObjects services = BuildServiceObjects(world);
+    services.MainObject.Add<MainGameObject>(MainGameObject::KIND::Generic);
+    GameManager::Me->AdManager = services.AdManager;
+    services.AdManager.Init();
+
+    GUIManager& gui = BuildInterface(world);
+    gui.Owner().Add<MainGameObject>(MainGameObject::KIND::UIManager);
+
+    ConnectLayers(gui, services);
+}
+
+void Director::AddAudioSources() {
+    GameManager& manager = *GameManager::Me;
+    manager.AmbientAudio = Owner().Add<AudioSource>();
+    manager.AmbientAudio->Volume = manager.AmbientMaxVolume;
+    manager.AmbientAudio->Loop = true;
+    manager.BackgroundMusic = Owner().Add<AudioSource>(AudioClip{manager.MenuMusicClip});
+    manager.BackgroundMusic->Loop = true;
+}
+
+void Director::EnableMainGameObjects() {
+    for (const Ref<MainGameObject>& main : MainGameObjects)
+        main->Owner().SetActive(main->MyKind != MainGameObject::KIND::StrikeTimeParent);
+}
+
+void Director::OnFirstFrame() {
+    const int version = GameManager::Me->Version;
+    if (version < CommonDB::MinVersion) return; // The database's loader has shown the dialog.
+    if (version < CommonDB::RecomandedVersion) StartMessage::Show(StartMessage::START_MSG::OptionalUpgrade);
+    TarnelDebug::Log("Game Manager Started!");
+    PacketManager::ClientStart([this] { BeginWithRecord(); });
+}
+
+void Director::BeginWithRecord() {
+    CallAfter(1, [this] { MainClientLoadFinished(); });
+    GetWorld().Build([this] { BuildBaseObjects(GetWorld()); });
+    LoadBuiltInBases();
+}
+
+void Director::MainClientLoadFinished() {
+    TarnelDebug::Log("Finalizing Client Data!");
+    GUIManager::FillInitInfo();
+    AllDataGatheredFromServer = true;
+    TarnelAnalytics::Initialize();
+    GameManager::Me->AdManager->InitADSystems();
+    GameManager::Me->LoadMainBase(MAINBASE_MODE::Home);
+
+    TarnelAnalytics::AddTag("sessions", 1);
+    TarnelAnalytics::SetTag("version", GameManager::Me->Version);
+    TarnelAnalytics::SetTag("store", std::string(NameOf(GameDic::Store->EnumStore)));
+}
+
+} // namespace redoubt

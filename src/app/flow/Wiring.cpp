@@ -1,0 +1,52 @@
+#include "app/flow/Wiring.h"
+
+#include "game/GameManager.h"
+#include "game/PacketManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/World.h"
+#include "platform/widgets/Widgets.h"
+#include "services/OneSignalManager.h"
+#include "services/ServiceObjects.h"
+#include "services/ads/VideoADManager.h"
+#include "ui/GUIManager.h"
+
+namespace redoubt {
+namespace {
+
+void ConnectOperations(GUIManager& gui, ScreenSignals& screens) {
+    screens.ShowToast.Connect(GUIManager::ShowToast);
+    screens.ShowNoConnection.Connect([&gui] { gui.ShowConnectionScreen(true); });
+    screens.GoBack.Connect(GUIManager::GoBacK);
+    screens.MoneyChanged.Connect(GUIManager::UpdateGUIMoney);
+    screens.GoldChanged.Connect(GUIManager::UpdateGUIGold);
+    screens.XpChanged.Connect([] { GUIManager::UpdateGUIXP(true); });
+    screens.TrophyChanged.Connect([] { GUIManager::UpdateGUITrophy(true); });
+    screens.NameChanged.Connect(GUIManager::UpdatePlayerNameGUI);
+    screens.OpponentChosen.Connect([] { GUIManager::GoToSection(SECTION::OppBase); });
+    screens.ChallengeFinished.Connect(
+        [](const std::string& data) { GUIManager::ShowPopup(POPUP::DailyChallengeFinishedPopup, data); });
+}
+
+void ConnectServices(const ServiceObjects& services) {
+    services.AdManager.ToastWanted.Connect(GUIManager::ShowToast);
+    services.AdManager.RewardEarned.Connect(PacketManager::ShopAdReward);
+    services.Push.PushIdReceived.Connect([](const std::string& pushId) {
+        GameManager::Client.notif_id = pushId;
+        PacketManager::ClientUpdate({"notif_id"});
+    });
+}
+
+void ConnectClicks(World& world) {
+    world.Get<Widgets>().ButtonClicked.Connect(
+        [&world](Button&) { world.Get<Audio>().Play(AudioClip{"ui_click"}, GameManager::Me->GUIVolume); });
+}
+
+} // namespace
+
+void ConnectLayers(GUIManager& gui, const ServiceObjects& services) {
+    ConnectOperations(gui, PacketManager::Me->Screens);
+    ConnectServices(services);
+    ConnectClicks(gui.GetWorld());
+}
+
+} // namespace redoubt

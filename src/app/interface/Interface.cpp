@@ -1,0 +1,23 @@
+#include "app/interface/Interface.h"
+
+#include "screens/home/WidgetBottom.h"
+#include "ui/GUIManager.h"
+
+namespace redoubt {
+
+GUIManager& BuildInterface(World& world) {
+    GUIManager& gui = GUIManager::Build(world);
+    AddHomeScreens(gui);
+    AddBaseScreens(gui);
+    AddArmouryScreens(gui);
+    AddShopScreens(gui);
+    AddSocialScreens(gui);
+    AddStrikeScreens(gui);
+
+    auto& bottom = gui.AddScreen<WidgetBottom>("Bottom Bar", Sheet::Bars);
+    gui.BottomWidget = bottom;
+    for (SectionStruct& row : gui.SectionStructs) row.AssociatedBottomButton = bottom.TabFor(row.Section);
+    return gui;
+}
+
+} // namespace redoubt
