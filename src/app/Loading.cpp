@@ -41,7 +41,7 @@ void Loading::Build(World& world) {
     auto& loading = object.Add<Loading>();
     loading.MainPanel = LogoPanel(object);
     loading.LoadingRing = kit::Picture(*loading.MainPanel, "LoadingRing", kRing, "spinner", Tone::Accent);
-    loading.aduioSrc = object.Add<AudioSource>(AudioClip{"gun_ready"});
+    loading.aduioSrc = object.Add<AudioSource>(AudioClip{"loading"});
 }
 
 void Loading::OnFirstFrame() {

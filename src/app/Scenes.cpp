@@ -27,8 +27,8 @@ GameManager& BuildGameManager(World& world, const GameSetup& setup) {
     manager.Version = setup.Build.Version;
     manager.DebugMode = setup.Build.DebugMode;
     manager.HideTutorial = setup.Options.HideTutorial;
-    manager.MenuMusicClip = "music_menu";
-    manager.OppBaseMusicClip = "music_preview";
+    manager.MenuMusicClip = AudioClip{"music_menu"};
+    manager.OppBaseMusicClip = AudioClip{"music_preview"};
     MainObject(world, "Strike Time", MainGameObject::KIND::StrikeTimeParent);
     manager.StrikeTeamParent =
         MainObject(world, "Mission", MainGameObject::KIND::MissionManager).AddChild("Strike Team");

@@ -35,7 +35,7 @@ void PlayMenuMusic() {
     manager.AmbientAudio->Stop();
     AudioSource& music = *manager.BackgroundMusic;
     if (music.IsPlaying()) return;
-    music.Clip = AudioClip{manager.MenuMusicClip};
+    music.Clip = manager.MenuMusicClip;
     music.Volume = manager.BackgroundMusicMaxVolume;
     music.Play();
 }

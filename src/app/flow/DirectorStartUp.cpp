@@ -58,7 +58,7 @@ void Director::AddAudioSources() {
     manager.AmbientAudio = Owner().Add<AudioSource>();
     manager.AmbientAudio->Volume = manager.AmbientMaxVolume;
     manager.AmbientAudio->Loop = true;
-    manager.BackgroundMusic = Owner().Add<AudioSource>(AudioClip{manager.MenuMusicClip});
+    manager.BackgroundMusic = Owner().Add<AudioSource>(manager.MenuMusicClip);
     manager.BackgroundMusic->Loop = true;
 }
 
