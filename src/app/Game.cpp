@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Scenes.h"
+#include "battle/Layers.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
@@ -58,6 +59,7 @@ Game::Game(const LaunchOptions& options)
     world.Get<Screen>().Resize(options.Size);
     world.Get<Screen>().Fullscreen = options.Fullscreen;
     InstallDesktopStandIns(world);
+    SetUpCollisions(world);
 
     DefineScenes(world, {options_, settings_, dictionary_});
     world.LoadScene(kFirstScene);

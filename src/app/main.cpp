@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 
 using namespace redoubt;
 

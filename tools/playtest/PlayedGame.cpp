@@ -11,7 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widgets.h"

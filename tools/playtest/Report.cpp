@@ -20,7 +20,7 @@ using Json = nlohmann::ordered_json;
 
 Json Record() {
     GameClient client = GameManager::Client;
-    client.FillMongoClient();
+    client.UpdateMongoClient();
     return Json::parse(client.MongoClient.ToJson());
 }
 
@@ -60,13 +60,13 @@ std::string ModeName() {
     return std::string(kNames.NameOf(GameManager::GameMode));
 }
 
-std::string RecordValue(const std::string& key) {
+std::string ReadRecordKey(const std::string& key) {
     Json record = Record();
     const Json& value = Member(record, key);
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-void SetRecordValue(const std::string& key, const std::string& value) {
+void WriteRecordKey(const std::string& key, const std::string& value) {
     Json record = Record();
     Json& member = Member(record, key);
     member = member.is_string() ? Json(value) : Json::parse(value);

@@ -14,9 +14,9 @@ std::string DumpState(World& world);
 std::string ModeName();
 
 /// A key of the player's record as the server would get it; a text comes without quotes.
-std::string RecordValue(const std::string& key);
+std::string ReadRecordKey(const std::string& key);
 /// For setting a scene: changes the record as an operation would, and sends the key.
-void SetRecordValue(const std::string& key, const std::string& value);
+void WriteRecordKey(const std::string& key, const std::string& value);
 
 /// What is wrong with the visible texts: too big for their box, or showing a key or a placeholder.
 std::vector<std::string> TextProblems(World& world);

@@ -104,7 +104,7 @@ void ExpectText(Run& run, const std::string& name, const std::string& text) {
 
 void ExpectChange(Run& run, const std::string& key, const std::string& change) {
     Require(run.Remembered.contains(key), key + " was not remembered");
-    const std::string before = run.Remembered[key], now = RecordValue(key);
+    const std::string before = run.Remembered[key], now = ReadRecordKey(key);
     const bool holds = change == "some"   ? now != before
                        : change == "none" ? now == before
                        : change == "up"   ? ParseInt(now) > ParseInt(before)
@@ -123,7 +123,7 @@ void Expect(Run& run, Words& words) {
     const std::string name = words.Next(), value = words.Rest();
     if (kind == "text") return ExpectText(run, name, value);
     if (kind == "change") return ExpectChange(run, name, value);
-    const std::string actual = RecordValue(name);
+    const std::string actual = ReadRecordKey(name);
     Require(kind == "record" || kind == "holds", "cannot expect " + kind);
     Require(kind == "record" ? actual == value : Contains(actual, value), fmt::format("{} is {}", name, actual));
 }
@@ -131,13 +131,13 @@ void Expect(Run& run, Words& words) {
 void Remember(Run& run, Words& words) {
     while (!words.AreUsedUp()) {
         const std::string key = words.Next();
-        run.Remembered[key] = RecordValue(key);
+        run.Remembered[key] = ReadRecordKey(key);
     }
 }
 
 void Set(Run&, Words& words) {
     const std::string key = words.Next();
-    SetRecordValue(key, words.Rest());
+    WriteRecordKey(key, words.Rest());
 }
 
 void Resize(Run& run, Words& words) {

@@ -13,6 +13,7 @@
 #include "services/TarnelAnalytics.h"
 #include "services/ads/VideoADManager.h"
 #include "ui/GUIManager.h"
+#include "ui/outside/OutsideOverlay.h"
 
 namespace redoubt {
 
@@ -49,6 +50,9 @@ void Director::BuildMainObjects() {
 
     GUIManager& gui = BuildInterface(world);
     gui.Owner().Add<MainGameObject>(MainGameObject::KIND::UIManager);
+
+    gui.LoadingAd = services.AdManager.LoadingAd;
+    OutsideOverlay::Build(world);
 
     ConnectLayers(gui, services);
 }

@@ -20,6 +20,7 @@ public:
 
     void Send(HttpRequest request, Callback done) override;
     void Update() override;
+    bool IsBusy() const override { return !transfers_.empty(); }
 
 private:
     class Transfer;

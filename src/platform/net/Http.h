@@ -38,6 +38,9 @@ public:
     virtual void Send(HttpRequest request, Callback done) = 0;
     /// Once per frame: moves the exchanges on and reports those that have ended.
     virtual void Update() = 0;
+
+    /// True while an exchange is under way.
+    virtual bool IsBusy() const = 0;
 };
 
 } // namespace redoubt

@@ -26,7 +26,7 @@ public:
     bool Silent = false;
 
     ButtonState State() const;
-    bool IsInteractable() const override { return Interactable; }
+    bool IsInteractable() const override { return Interactable && Widget::IsInteractable(); }
 
 protected:
     void Adjust(Placement& placement) const override;

@@ -30,6 +30,13 @@ void Widget::MoveToScreen(Vec2 pixel) {
     Owner().SetLocalPosition(Vec3(parent.ToLocal(pixel) - box.Min() - box.Size() * Pivot, 0));
 }
 
+bool Widget::IsInteractable() const {
+    for (const Object* object = &Owner(); object; object = object->Parent()) {
+        if (const Widget* widget = object->Get<Widget>(); widget && widget->Inert) return false;
+    }
+    return true;
+}
+
 bool Widget::IsVisible() const {
     return IsRunning() && Owner().GetInParents<WidgetRoot>() && WidgetTree::Place(*this).IsVisible();
 }

@@ -61,7 +61,7 @@ public:
     bool IsHeld() const { return fingers_ > 0; }
     bool IsHovered() const { return hovered_; }
     /// False for a control that is disabled: it still blocks touches, but answers none.
-    virtual bool IsInteractable() const { return true; }
+    virtual bool IsInteractable() const;
 
 protected:
     /// Called each frame while the widget is shown, before it and its children are placed.
