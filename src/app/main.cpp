@@ -4,11 +4,11 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "platform/Display.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
-#include "platform/render/gl/Renderer.h"
 
 using namespace redoubt;
 
@@ -21,7 +21,7 @@ void Play(const LaunchOptions& options) {
 
     Game game(options);
     World& world = game.GetWorld();
-    world.Install<Renderer>(world, WindowOptions{"Redoubt", options.Size});
+    world.Install<Display>(world, WindowOptions{"Redoubt", options.Size});
     world.Get<EventPump>();
     world.Get<Audio>().OpenSpeakers();
 

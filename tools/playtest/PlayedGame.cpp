@@ -8,10 +8,10 @@
 
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
+#include "platform/Display.h"
 #include "platform/core/Text.h"
 #include "platform/input/Input.h"
 #include "platform/net/Http.h"
-#include "platform/render/gl/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widgets.h"
@@ -21,6 +21,7 @@ namespace redoubt {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr int kFramesPerPainting = 6;
 
 bool Matches(const Object& object, std::string_view name) {
     const auto names = SplitViews(name, '/');
@@ -61,6 +62,11 @@ void PlayedGame::Restart() {
 void PlayedGame::Step() {
     AwaitServer();
     game_->Frame();
+    // Painting the interface is what finds a missing sprite, and needs no window.
+    if (GetWorld().Time.Frame % kFramesPerPainting == 0) {
+        Canvas unseen;
+        GetWorld().Get<Widgets>().Draw(unseen);
+    }
     calendar_ = static_cast<std::int64_t>(GetWorld().Time.Calendar());
     if (!firstFault_.empty()) throw PlayError(std::exchange(firstFault_, {}));
 }
@@ -177,7 +183,12 @@ void PlayedGame::Deliver() {
 }
 
 void PlayedGame::Screenshot(const Path& file) {
-SHOT
+    World& world = GetWorld();
+    if (!world.TryGet<Display>()) {
+        const WindowOptions window{.Size = world.Get<Screen>().Size(), .Offscreen = true};
+        world.Install<Display>(world, window).Drawing = false;
+    }
+    world.Get<Display>().Screenshot().Save(file);
 }
 
 } // namespace redoubt

@@ -18,8 +18,8 @@ void LoadingScreen::BuildLayout() {
     texMainSplash = kit::Picture(root, "texMainSplash", Anchors::At(spot::kCenter, {1680, kUiHeight}), "");
     kit::Picture(root, "Shade", Anchors::BottomBand(280), "fade", Tone::Backdrop).KeepAspect = false;
 
-    lblTipOfTheDay =
-        kit::Paragraph(root, "lblTipOfTheDay", Anchors::At(spot::kBottom, {860, 64}, {0, 64}), {Type::Body, Align::Center});
+    lblTipOfTheDay = kit::Paragraph(root, "lblTipOfTheDay", Anchors::At(spot::kBottom, {860, 64}, {0, 64}),
+                                    {Type::Body, Align::Center});
     Sprite& track = kit::Block(root, "Track", Anchors::At(spot::kBottom, {564, 14}, {0, 38}), Tone::Outline);
     progress = kit::Bar(track, "progress", Anchors::Fill(2), Tone::Accent);
     SetPercent(0);

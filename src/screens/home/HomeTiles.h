@@ -21,9 +21,12 @@ class Beckoning : public Component {
     void OnDisable() override;
     void Update() override;
 
-    Motion ClosedBoxScaleCurve{{{{0, 1}, {0.15f, 1.18f}, {0.4f, 1}, {1, 1}}, Curve::Shape::Smooth, Curve::Wrap::Loop}, 0.6f};
+    Motion ClosedBoxScaleCurve{{{{0, 1}, {0.15f, 1.18f}, {0.4f, 1}, {1, 1}}, Curve::Shape::Smooth, Curve::Wrap::Loop},
+                               0.6f};
     Motion ClosedBoxRotCurve{
-        {{{0, 0}, {0.1f, 1}, {0.2f, -1}, {0.3f, 0.6f}, {0.4f, 0}, {1, 0}}, Curve::Shape::Smooth, Curve::Wrap::Loop}, 0.6f, 10};
+        {{{0, 0}, {0.1f, 1}, {0.2f, -1}, {0.3f, 0.6f}, {0.4f, 0}, {1, 0}}, Curve::Shape::Smooth, Curve::Wrap::Loop},
+        0.6f,
+        10};
 };
 
 /// The daily reward: a countdown, or that it can be claimed.

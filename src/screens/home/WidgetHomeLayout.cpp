@@ -59,8 +59,12 @@ void WidgetHome::BuildShortcuts() {
     NotifMessage = GUINotification::Build(logs, "NotifMessage");
     Shortcut(column, "btnWeeklyCompetetion", rows.Next(kShortcut), "icon:emoji_events")
         .Clicked.Connect(*this, &WidgetHome::btnWeeklyCompetetion_Clicked);
-    Shortcut(column, "btnRanking", rows.Next(kShortcut), "icon:leaderboard").Owner().Add<GUISectionButton>(SECTION::Ranking);
-    Shortcut(column, "btnSetting", rows.Next(kShortcut), "icon:settings").Owner().Add<GUISectionButton>(SECTION::Setting);
+    Shortcut(column, "btnRanking", rows.Next(kShortcut), "icon:leaderboard")
+        .Owner()
+        .Add<GUISectionButton>(SECTION::Ranking);
+    Shortcut(column, "btnSetting", rows.Next(kShortcut), "icon:settings")
+        .Owner()
+        .Add<GUISectionButton>(SECTION::Setting);
 }
 
 } // namespace redoubt

@@ -16,7 +16,8 @@ Sprite& WidgetSplashScreen::AddLogo(Widget& parent) {
 
 void WidgetSplashScreen::BuildLayout() {
     LoadingScreen::BuildLayout();
-    kit::Picture(Root(), "Halo", Anchors::Around({0.5f, 0.62f}, {1100, 620}), "glow", Tone::Backdrop).KeepAspect = false;
+    kit::Picture(Root(), "Halo", Anchors::Around({0.5f, 0.62f}, {1100, 620}), "glow", Tone::Backdrop).KeepAspect =
+        false;
     AddLogo(Root());
     BlackBack = kit::Block(Root(), "BlackBack", {}, Tone::Backdrop);
     Logo = AddLogo(Root());
