@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/record/GridPosition.h"
+#include "game/GameModes.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+namespace redoubt {
+
+class GameClient;
+
+/// What the player lays out in a base: a tower, the bomb case or the safe. Each lasts for the whole run, and is bound
+/// to the player's record at home and to the opponent's in a strike.
+class BaseObject : public Component {
+public:
+    /// The last committed placement, for undoing a bad move.
+    struct State {
+        Vec3 Position{0};
+        /// The selection began by taking it out of the inventory.
+        bool InsideInventory = false;
+    };
+
+    /// From its feet to its target point.
+    Vec3 Offset{0};
+    /// A drag is carrying it.
+    bool IsMoving = false;
+    /// The least squared distance to its neighbours, in square metres.
+    float SQRDistance = 25;
+    State LastState;
+
+    Vec3 TargetPosition() const;
+    /// Does nothing without a level.
+    void GridToPosition(GridPosition gridPosition);
+    /// Zero without a level.
+    GridPosition PositionToGrid() const;
+
+    /// Takes the player's record for `Build`, and else the opponent's.
+    virtual void LoadDataFromServer(GameMODE gameMode) = 0;
+    /// Deals with a placement that breaks the rule, and says whether it had to.
+    virtual bool HideIfHasIncorrectPosition(GameMODE gameMode) = 0;
+    virtual bool IsPositionCorrect() const = 0;
+
+    bool IsSelected() const { return _IsSelected; }
+    /// Deselecting commits the new place, or undoes the move if the place is not allowed.
+    void SetSelected(bool selected);
+
+protected:
+    static GameClient& RecordFor(GameMODE gameMode);
+    /// Within the level's walls, on something solid, and not buried in the scenery.
+    bool HasFooting() const;
+    bool IsNear(const BaseObject& other, float sqrDistance) const;
+    bool IsNearATower() const;
+
+    virtual void OnSelected() = 0;
+    virtual void OnDeselected() = 0;
+
+private:
+    bool _IsSelected = false;
+};
+
+/// The towers by slot, then the bomb case and the safe; none before they are built.
+std::vector<BaseObject*> AllBaseObjects();
+
+} // namespace redoubt
