@@ -47,7 +47,7 @@ inline constexpr float kPadding = 24;
 inline constexpr float kTouch = 64;
 /// What a section leaves free for the top bar and the bottom bar.
 inline constexpr float kTopBar = 92;
-inline constexpr float kBottomBar = 108;
+inline constexpr float kBottomBar = 116;
 
 Color ColorOf(Tone tone);
 float SizeOf(Type type);
