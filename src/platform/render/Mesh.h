@@ -15,7 +15,7 @@ struct MeshVertex {
     Vec2 Uv{}; ///< into the material's texture, or across the surface pattern
     std::array<std::int8_t, 4> Normal{0, 127, 0, 0};
     Pixel Tint{255, 255, 255, 255};
-    Surface Pattern = Surface::Plain;
+    SurfacePattern Pattern = SurfacePattern::Plain;
     std::uint8_t Glow = 0;
     std::uint8_t Shine = 0;
 };

@@ -120,13 +120,13 @@ std::vector<std::uint8_t> PaintTiles() {
 
 } // namespace
 
-std::optional<Surface> SurfaceNamed(std::string_view name) {
+std::optional<SurfacePattern> SurfaceNamed(std::string_view name) {
     const auto pattern = std::ranges::find(kPatterns, name, &Pattern::Name);
     if (pattern == kPatterns.end()) return std::nullopt;
-    return static_cast<Surface>(pattern - kPatterns.begin());
+    return static_cast<SurfacePattern>(pattern - kPatterns.begin());
 }
 
-float SurfaceMetres(Surface surface) {
+float SurfaceMetres(SurfacePattern surface) {
     return kPatterns[static_cast<std::size_t>(surface)].Metres;
 }
 

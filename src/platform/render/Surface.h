@@ -8,7 +8,7 @@
 namespace redoubt {
 
 /// The pattern that modulates a face's colour.
-enum class Surface : std::uint8_t {
+enum class SurfacePattern : std::uint8_t {
     Plain,
     Grain,
     Plaster,
@@ -23,12 +23,12 @@ enum class Surface : std::uint8_t {
     Water
 };
 
-inline constexpr int kSurfaceCount = static_cast<int>(Surface::Water) + 1;
+inline constexpr int kSurfaceCount = static_cast<int>(SurfacePattern::Water) + 1;
 inline constexpr int kSurfaceTexels = 256;
 
-std::optional<Surface> SurfaceNamed(std::string_view name);
+std::optional<SurfacePattern> SurfaceNamed(std::string_view name);
 /// The width after which the pattern repeats.
-float SurfaceMetres(Surface surface);
+float SurfaceMetres(SurfacePattern surface);
 /// One square tile for each surface, in order; 128 leaves a colour as it is.
 const std::vector<std::uint8_t>& SurfaceTiles();
 

@@ -159,7 +159,7 @@ Paint Paint::With(const JsonField& json, const ColorScope& colors) const {
     if (json.Has("topColor")) paint.Top = colors.Resolve(json["topColor"]);
     if (json.Has("fadeTo")) paint.FadeTo = colors.Resolve(json["fadeTo"]);
     if (json.Has("surface")) {
-        const std::optional<Surface> surface = SurfaceNamed(json["surface"].As<std::string>());
+        const std::optional<SurfacePattern> surface = SurfaceNamed(json["surface"].As<std::string>());
         if (!surface) json["surface"].Fail("unknown surface");
         paint.Pattern = *surface;
     }

@@ -28,7 +28,7 @@ struct Paint {
     Color Base = Color::Hex(0xB0B0B0);
     std::optional<Color> Top;
     std::optional<Color> FadeTo;
-    Surface Pattern = Surface::Grain;
+    SurfacePattern Pattern = SurfacePattern::Grain;
     float PatternScale = 1;
     float Vary = 0;
     float Facets = 0;
