@@ -18,6 +18,8 @@ struct Layers {
         StrikeTeamAttackTime, ///< The striker bots.
         Bullet,               ///< Thrown grenades and spent shells.
         Barrier,              ///< Stops people and thrown things, but neither sight nor shots.
+        ViewModel,            ///< The gun in the player's hands, which a camera of its own draws over the world.
+        ShellRemoval = 15,    ///< Spent shells vanish on it.
     };
 };
 

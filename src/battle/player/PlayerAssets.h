@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -15,6 +17,7 @@ class Ironsights;
 class PlayerWeapons;
 class SmoothMouseLook;
 class SoundManager;
+struct Hit;
 
 /// The way into the first-person rig. It sits on the camera, and carries that along with the player's body.
 class PlayerAssets : public Component {
@@ -27,6 +30,8 @@ public:
     void PlaceAt(Vec3 ground);
     /// Through the exact centre of the view.
     Ray AimRay() const;
+    /// What a shot would hit now.
+    std::optional<Hit> CastAim() const;
 
     void LateUpdate() override;
 
@@ -43,6 +48,8 @@ public:
     /// Parts of the battle screen; empty until the first strike.
     Ref<GUICrossHair> CrossHairControler;
     Ref<GUIHitmanager> Hitmanager;
+    /// Empty unless the drone is out.
+    Ref<Object> SampleDrone;
 
     /// The head bob: pitch, yaw and roll, and the eye's place to the right of and above the body's middle.
     Vec3 bobAngles{0};

@@ -7,8 +7,8 @@
 
 namespace redoubt {
 
-/// Turns a dragging finger into the look axes, and a press on the shoot button into held fire. The newest finger
-/// looks, so one finger can do both, or two can share the work.
+/// Turns a dragging finger into the look axes, and a press on the shoot button into held fire. One finger can do
+/// both, or two can share the work.
 class GUILookTouchPad final : public Widget {
 public:
     /// The axis value that one pixel of drag feeds to `curve`.

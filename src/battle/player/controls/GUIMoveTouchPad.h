@@ -14,8 +14,9 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    Ref<Widget> JoyStick;
-    /// A marker level with the centre of its parent, the joystick's base, and one walk radius from it.
+    /// The joystick, which holds the knob and the markers.
+    Ref<Widget> Base, JoyStick;
+    /// A marker level with the joystick's centre, and one walk radius from it.
     Ref<Widget> WalkLimit;
     /// Axis over the signed offset in walk radii.
     Curve Distribution{{-1, -1}, {-0.12f, 0}, {0.12f, 0}, {1, 1}};
@@ -28,13 +29,14 @@ protected:
     void OnPress(bool pressed, const Touch& touch) override;
     /// Sets the targets for a finger `offset` pixels from the centre, and holds the knob within `knobRadius`.
     void Push(Vec2 offset, float knobRadius);
-    static float RadiusTo(const Widget& marker);
+    float RadiusTo(const Widget& marker) const;
     Vec2 Centre() const;
 
     float NewAxisX = 0, NewAxisY = 0;
     int FingerID = -1;
 
 private:
+    void LetGo();
     virtual void Follow(Vec2 offset) = 0;
 };
 

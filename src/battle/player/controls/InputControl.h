@@ -30,7 +30,6 @@ public:
 private:
     void ReadPads();
     void DecideFire();
-    bool TargetIsUnderReticle() const;
 
     float AutoTrigTimer = 0;
 };

@@ -22,6 +22,8 @@ public:
 
     Ref<Rigidbody> RigidbodyComponent;
     Ref<CapsuleCollider> capsule;
+    /// Kept at the height of the eye, for enemies to aim at.
+    Ref<Object> Head;
 
     /// Metres a second.
     float walkSpeed = 4, MaxVelocityChange = 5;
@@ -44,6 +46,7 @@ private:
     void ReadInput(float dt);
     void EaseSpeeds(float dt);
     void TakeStance(bool dead, float dt);
+    void PlaceHead();
     void Push();
 
     float standingCapsuleheight = 0, crouchingCapsuleHeight = 0;

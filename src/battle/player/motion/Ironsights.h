@@ -8,6 +8,8 @@ namespace redoubt {
 
 class AudioSource;
 class Camera;
+class HorizontalBob;
+class VerticalBob;
 class WeaponBehavior;
 
 /// The view model: where the gun sits before the eye, how view and gun bob, and what aiming down the sights does to
@@ -46,6 +48,8 @@ public:
     float walkStrafeRoll = 1;
     AudioClip sightsUpSnd{"sights_up"}, sightsDownSnd{"sights_down"};
     Ref<AudioSource> aSource;
+    Ref<VerticalBob> VerticalBob_;
+    Ref<HorizontalBob> HorizontalBob_;
 
     Ref<WeaponBehavior> WeaponBehaviorComponent;
     bool reloading = false;
@@ -62,6 +66,7 @@ private:
     };
 
     void Smooth(float dt);
+    void SetFieldOfView(float newFov);
     Posture CurrentPosture() const;
     Vec2 GunBob(const Posture& posture) const;
     bool CanAim() const;
@@ -72,8 +77,10 @@ private:
     Vec3 nextPos{0}, newPos{0}, posVelocity_{0};
     float yDampSpeed = 0.18f, zDampSpeed = 0.1f;
     float nextFov = 75, FovSmoothSpeed = 0.15f, fovVelocity_ = 0;
-    float zPosCamNext = 0, kickMultiplayer = 1;
+    float zPosCamNext = 0;
     Bob bob_{0.075f, 0.075f, 0.1f, 0.125f, 0.125f, 0};
+    /// The frame time that the waves' amounts were last scaled by.
+    float bobFrame_ = 1;
     /// The next sound is that of the sights going up.
     bool zoomSfxState = true;
 };

@@ -26,8 +26,6 @@ public:
     void Finish();
     /// Rewrites the battle screen's ammunition.
     void UpdateBulletsInfo() const;
-    /// The magazine stays as it was.
-    void StopReload();
     /// The two halves of a weapon switch.
     void Lower();
     void Raise();
@@ -76,9 +74,12 @@ private:
     /// False when something keeps the gun from firing.
     bool Fire();
     void FireOneShot();
+    void ShowShot();
     void HitObject(const Hit& hit, Vec3 direction);
     void HitBot(BotBodyPart& part, Vec3 point, Vec3 direction);
     Routine Reload();
+    /// The magazine stays as it was.
+    void StopReload();
     Routine SpawnShell();
 
     bool semiState = false;
@@ -86,9 +87,8 @@ private:
     int burstShotsFired = 0;
     /// Allows one empty click for each pull of the trigger.
     bool cantFireState = true;
-    /// When it was drawn, and when it was first ever held.
-    float startTime = 0, recoveryTime = 0;
-    bool wasHeld_ = false;
+    /// When it was drawn.
+    float startTime = 0;
     TaskId reload_{};
     Vec3 gunAngles{0}, gunAngleVel{0};
     float ZoomAnimationAmount = 0;

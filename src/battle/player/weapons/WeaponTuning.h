@@ -20,7 +20,6 @@ struct ShellTuning {
     /// Newton seconds, and their shares along the gun's axes.
     float shellForce = 0.2f, shellUp = 0.75f, shellSide = 1, shellForward = 0.1f;
     float shellRotateUp = 0.25f, shellRotateSide = 0.25f;
-    int shellDuration = 5;
 };
 
 /// How one gun handles: a row of content/weapons.json. Its damage, rate and magazine are the database's.
@@ -39,20 +38,22 @@ struct WeaponTuning {
     float range = 100;
     /// Seconds.
     float reloadTime = 1.75f, readyTime = 0.6f;
-    /// Handled like a pistol: lowered differently, and quicker to recover.
+    /// Lowered and raised like a pistol.
     bool PistolSprintAnim = false;
 
     bool canZoom = true;
     float zoomFOV = 55, zoomSensitivity = 0.3f;
     /// The gun's place from the eye at the hip, unless its model names one.
     Vec3 Hip{0};
+    /// Its pitch, yaw and roll there.
+    Vec3 HipAngles{0};
     float swayAmountUnzoomed = 1, swayAmountZoomed = 1;
     float walkBobAmountX = 1, walkBobAmountY = 1;
 
     float CrossHairSpreadPerShot = 1;
     /// How hard a shot jolts the view and the gun.
     float CameraKickZoom = 0.2f, CameraKickUnZoom = 0.2f;
-    /// The gun's travel back over the seconds since the shot.
+    /// Metres that a shot from the hip drives the gun back, over the seconds since.
     Curve KickCurve;
     /// Degrees by which a shot from the hip throws the muzzle up.
     float Climb = 0;

@@ -1,0 +1,79 @@
+#include "battle/player/controls/GUIMoveTouchPad.h"
+
+#include "game/GameManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+
+namespace redoubt {
+namespace {
+
+/// Shares a second.
+constexpr float kAxisBlend = 20, kBackgroundFade = 2;
+
+} // namespace
+
+Vec2 GUIMoveTouchPad::Centre() const {
+    return Base->SpotToScreen(spot::kCenter);
+}
+
+float GUIMoveTouchPad::RadiusTo(const Widget& marker) const {
+    return std::max(std::abs(marker.SpotToScreen(spot::kCenter).x - Centre().x), 1.0f);
+}
+
+void GUIMoveTouchPad::OnEnable() {
+    AxisX = AxisY = 0;
+    LetGo();
+}
+
+void GUIMoveTouchPad::LetGo() {
+    NewAxisX = NewAxisY = 0;
+    IsTouched = false;
+    FingerID = -1;
+    JoyStick->Owner().SetLocalPosition(Vec3(0));
+}
+
+void GUIMoveTouchPad::OnPress(bool pressed, const Touch& touch) {
+    if (pressed) {
+        IsTouched = true;
+        FingerID = touch.FingerId;
+    } else if (touch.FingerId == FingerID) {
+        LetGo();
+    }
+}
+
+void GUIMoveTouchPad::Push(Vec2 offset, float knobRadius) {
+    const Vec2 AxisDelta = offset / PxRadiusWalk();
+    NewAxisX = Distribution.Evaluate(AxisDelta.x);
+    NewAxisY = Distribution.Evaluate(AxisDelta.y);
+    JoyStick->MoveToScreen(Centre() + Vec2(ClampLength(Vec3(offset, 0), knobRadius)));
+}
+
+void GUIMoveTouchPad::Update() {
+    if (const Touch* finger = System<Input>().FindTouch(FingerID)) Follow(finger->Position - Centre());
+    const bool live = GameManager::PadsAreLive();
+    AxisX = live ? Lerp(AxisX, NewAxisX, kAxisBlend * Time().Delta) : 0;
+    AxisY = live ? Lerp(AxisY, NewAxisY, kAxisBlend * Time().Delta) : 0;
+}
+
+void GUIMoveTouchPadDy::OnEnable() {
+    GUIMoveTouchPad::OnEnable();
+    Base->Owner().SetLocalPosition(Vec3(0));
+    Background->Alpha = 0;
+}
+
+void GUIMoveTouchPadDy::OnPress(bool pressed, const Touch& touch) {
+    GUIMoveTouchPad::OnPress(pressed, touch);
+    if (pressed) Base->MoveToScreen(touch.Position);
+    if (!IsTouched) AxisX = AxisY = 0;
+}
+
+void GUIMoveTouchPadDy::Update() {
+    GUIMoveTouchPad::Update();
+    Background->Alpha = IsTouched ? 1 : MoveTowards(Background->Alpha, 0, kBackgroundFade * Time().Delta);
+}
+
+void GUIMoveTouchPadSt::Follow(Vec2 offset) {
+    Push(glm::length(offset) < PxRadiusDeadZone() ? Vec2(0) : offset, PxRadiusSprint());
+}
+
+} // namespace redoubt
