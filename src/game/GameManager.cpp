@@ -2,6 +2,7 @@
 
 #include "foundation/Serialize.h"
 #include "game/GameFlow.h"
+#include "platform/scene/Object.h"
 #include "services/AndroidPlugin.h"
 
 namespace redoubt {
@@ -20,6 +21,10 @@ GameManager::~GameManager() {
     StrikerTeamID = {};
     AttackPointPos = {};
     TarnelDebug::Stop();
+}
+
+bool GameManager::TutorialIsRunning() {
+    return Me && Me->Tutotial && Me->Tutotial->IsActive();
 }
 
 int GameManager::CurrentTimeRough() {

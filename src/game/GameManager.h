@@ -17,7 +17,6 @@ class AudioSource;
 class BonusItem;
 class BotStriker;
 class DefendTower;
-class GUITutorial;
 class GameFlow;
 class Ironsights;
 class PlayerAssets;
@@ -59,6 +58,7 @@ public:
 
     /// The game clock: whole seconds on the server's scale. Every moment in a record is measured on it.
     static int CurrentTimeRough();
+    static bool TutorialIsRunning();
 
     /// A new player's record, as of now.
     static GameClient NewRecord();
@@ -95,7 +95,8 @@ public:
     Ref<VideoADManager> AdManager;
     Ref<PlayerAssets> PlayerAssetsComponent;
     Ref<Ironsights> IronsightsComponent;
-    Ref<GUITutorial> Tutotial;
+    /// The tutorial's root, which is on for as long as it runs.
+    Ref<Object> Tutotial;
     Ref<Object> StrikeTimeParent;
     /// Holds the striker bots; on only during a strike.
     Ref<Object> StrikeTeamParent;

@@ -36,7 +36,8 @@ void FPSPlayer::LoadDataFromServer() {
     readouts::Connect(rig);
     rig.MouseLookComponent->JustStartingTheBattle(NearestTower());
 
-    Reset(GameManager::TutorialIsRunning() ? kTutorialHitPoints : CommonDB::PlayerHealth(CommonDB::PlayerLevel(client)));
+    Reset(GameManager::TutorialIsRunning() ? kTutorialHitPoints
+                                           : CommonDB::PlayerHealth(CommonDB::PlayerLevel(client)));
     ShieldHitPoint = ShieldMaxHitPoint;
     KevlarPercent = Fraction(client.kevlar_percent, 100);
     ShowShields(true);

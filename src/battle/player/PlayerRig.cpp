@@ -11,6 +11,7 @@
 #include "battle/player/motion/Ironsights.h"
 #include "battle/player/motion/SmoothMouseLook.h"
 #include "battle/player/weapons/PlayerWeapons.h"
+#include "battle/player/weapons/WeaponBehavior.h"
 #include "battle/player/weapons/WeaponTemplate.h"
 #include "game/Layers.h"
 #include "platform/audio/AudioSource.h"

@@ -43,7 +43,7 @@ void ShowAmmo(int inMagazine, int magazineSize, int reserve) {
     WidgetStrike* screen = BattleScreen();
     if (!screen) return;
     screen->lblAmmo->Text = Format("{0:N0}", inMagazine);
-    screen->prgAmmo->Value = Fraction(inMagazine, magazineSize);
+    screen->prgAmmo->SetValue(Fraction(inMagazine, magazineSize));
     const bool unlimited = reserve > WeaponBehavior::kMostCountedAmmo;
     screen->lblAmmoRemaining->Text = Format("{0:N0}", reserve);
     SetShown(*screen->lblAmmoRemaining, !unlimited);

@@ -1,5 +1,6 @@
 #include "battle/player/controls/GUILookTouchPad.h"
 
+#include "battle/player/controls/TouchPads.h"
 #include "game/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -47,11 +48,10 @@ float GUILookTouchPad::Response(float step) const {
 }
 
 void GUILookTouchPad::Update() {
-    sprShootBack->Owner().SetActive(!GameManager::AutoTrigger);
     sprShootBack->Alpha = FireHold ? 1 : kShootButtonResting;
 
     const Touch* finger = System<Input>().FindTouch(FingerID);
-    if (!finger || !GameManager::PadsAreLive()) {
+    if (!finger || !PadsAreLive()) {
         AxisX = AxisY = 0;
         return;
     }

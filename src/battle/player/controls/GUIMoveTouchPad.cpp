@@ -1,6 +1,6 @@
 #include "battle/player/controls/GUIMoveTouchPad.h"
 
-#include "game/GameManager.h"
+#include "battle/player/controls/TouchPads.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 
@@ -50,7 +50,7 @@ void GUIMoveTouchPad::Push(Vec2 offset, float knobRadius) {
 
 void GUIMoveTouchPad::Update() {
     if (const Touch* finger = System<Input>().FindTouch(FingerID)) Follow(finger->Position - Centre());
-    const bool live = GameManager::PadsAreLive();
+    const bool live = PadsAreLive();
     AxisX = live ? Lerp(AxisX, NewAxisX, kAxisBlend * Time().Delta) : 0;
     AxisY = live ? Lerp(AxisY, NewAxisY, kAxisBlend * Time().Delta) : 0;
 }

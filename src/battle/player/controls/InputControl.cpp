@@ -13,6 +13,7 @@
 #include "platform/scene/World.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Theme.h"
+#include "ui/outside/OutsideOverlay.h"
 
 namespace redoubt {
 namespace {
@@ -25,6 +26,11 @@ bool IsTarget(const Object& object) {
     if (const auto* shield = object.Get<DefendShield>()) return !shield->IsDestroyed() && !shield->MyDefender->IsDead();
     const auto* bonus = object.Get<BonusItem>();
     return bonus && !bonus->IsCollected();
+}
+
+bool CanGoBack(World& world) {
+    return GUIManager::Me && GUIManager::Me->IsRunning() && !GameManager::TutorialIsRunning() &&
+           !OutsideOverlay::CoversGame(world);
 }
 
 } // namespace
@@ -41,8 +47,7 @@ void InputControl::Update() {
         ReadPads();
         DecideFire();
     }
-    const bool backPressed = System<Input>().ButtonDown(NamedButton::Pause);
-    if (backPressed && GUIManager::Me && !GameManager::TutorialIsRunning()) GUIManager::GoBacK();
+    if (System<Input>().ButtonDown(NamedButton::Pause) && CanGoBack(GetWorld())) GUIManager::GoBacK();
 }
 
 void InputControl::ReadPads() {
@@ -58,7 +63,7 @@ void InputControl::DecideFire() {
     const bool onTarget = hit && IsTarget(hit->Target());
     AutoTrigTimer = onTarget ? std::max(AutoTrigTimer - Time().Delta, 0.0f) : AutoTrigDelay;
     if (const Ref<GUICrossHair>& reticle = PlayerAssets::Me->CrossHairControler)
-        reticle->MyColor(theme::ColorOf(onTarget ? Tone::Enemy : Tone::Natural));
+        reticle->SetMyColor(theme::ColorOf(onTarget ? Tone::Enemy : Tone::Natural));
 
     if (GameManager::AutoTrigger)
         fireHold = onTarget && AutoTrigTimer < kDelayIsOver;

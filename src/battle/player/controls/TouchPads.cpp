@@ -4,6 +4,7 @@
 #include "battle/player/controls/GUILookTouchPad.h"
 #include "battle/player/controls/GUIMoveTouchPad.h"
 #include "battle/player/motion/SmoothMouseLook.h"
+#include "game/GameManager.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Kit.h"
 
@@ -13,7 +14,7 @@ namespace {
 /// The share of the screen's width that moves; the rest looks.
 constexpr float kMoveShare = 0.4f;
 // In UI units.
-constexpr float kWalkRadius = 72, kKnobSize = 72, kShootRadius = 62;
+constexpr float kWalkRadius = 72, kKnobSize = 72, kShootRadius = 55;
 const Vec2 kStickFromCorner{170, 160}, kShootFromCorner{-150, 200};
 /// With the look's sensitivity, a drag across the whole screen turns about 290 degrees.
 constexpr float kLookSensitivity = 0.75f;
@@ -43,7 +44,7 @@ GUILookTouchPad& AddLookPad(Widget& screen) {
     pad.Touchable = true;
     pad.Sensitivity = kLookSensitivity;
     const Anchors place = Anchors::Around(spot::kBottomRight, Vec2(2 * kShootRadius), kShootFromCorner);
-    Sprite& shoot = kit::Picture(pad, "sprShootBack", place, "button round");
+    Sprite& shoot = kit::Picture(pad, "icnShoot", place, "button round");
     kit::Picture(shoot, "Icon", Anchors::Fill(kShootRadius / 2.4f), "icon:gps_fixed", Tone::Accent);
     pad.sprShootBack = shoot;
     pad.tranShootLimit = RimMarker(shoot, "tranShootLimit");
@@ -55,6 +56,10 @@ GUILookTouchPad& AddLookPad(Widget& screen) {
 void AddTouchPads(Widget& screen) {
     GUIManager::Me->MoveTouchPadComponentDy = AddMovePad(screen);
     GUIManager::Me->LookTouchPadComponent = AddLookPad(screen);
+}
+
+bool PadsAreLive() {
+    return GameManager::GameMode == GameMODE::PrepareStrike || GameManager::GameMode == GameMODE::Strike;
 }
 
 DesktopControls PadDesktopControls() {

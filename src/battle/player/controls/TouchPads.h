@@ -10,6 +10,9 @@ class Widget;
 /// them the screen manager's. What is added to `screen` afterwards lies over them.
 void AddTouchPads(Widget& screen);
 
+/// Outside a strike and its preparation, the pads' axes read 0.
+bool PadsAreLive();
+
 /// Where keys and mouse find the two pads. It has no buttons yet.
 DesktopControls PadDesktopControls();
 

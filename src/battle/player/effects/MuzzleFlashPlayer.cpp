@@ -64,7 +64,8 @@ void MuzzleFlashPlayer::Update() {
         RapidFiring = false;
     }
     if (FlashTimer > SmokeDelay + kSmokeSeconds) SmokeObject->SetActive(false);
-    GunMaterial->SetFloat("_FlashDns", LightCurve.Evaluate(FlashTimer / GraphTimeMultiplier) * GraphIntensityMultiplier);
+    GunMaterial->SetFloat("_FlashDns",
+                          LightCurve.Evaluate(FlashTimer / GraphTimeMultiplier) * GraphIntensityMultiplier);
     FlashTimer += Time().Delta;
 }
 

@@ -39,7 +39,8 @@ void FPSShaderColorGradient::Apply(float progress) {
 }
 
 void FPSShaderFloatCurves::Apply(float progress) {
-    if (matInstance) matInstance->SetFloat(ShaderProperty, FloatPropertyCurve.Evaluate(progress) * GraphScaleMultiplier);
+    if (matInstance)
+        matInstance->SetFloat(ShaderProperty, FloatPropertyCurve.Evaluate(progress) * GraphScaleMultiplier);
 }
 
 void FPSRandomRotateAngle::OnEnable() {

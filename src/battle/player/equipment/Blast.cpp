@@ -38,7 +38,8 @@ void LightUp(World& world, Vec3 position, Color tint, float range) {
 }
 
 void Scorch(World& world, Vec3 position) {
-    const auto ground = world.Get<Physics>().Raycast(position, -kUp, kScorchReach, GameManager::Me->LayerWorldCollision);
+    const auto ground =
+        world.Get<Physics>().Raycast(position, -kUp, kScorchReach, GameManager::Me->LayerWorldCollision);
     if (!ground || ground->Target().Name() != "Ground") return;
     Object& mark = world.Create("Scorch");
     mark.SetPose(ground->Point + kUp * kScorchLift, FromToRotation(kForward, ground->Normal));

@@ -94,7 +94,8 @@ void Ironsights::Update() {
 
 void Ironsights::Smooth(float dt) {
     for (int axis = 0; axis < 3; ++axis)
-        newPos[axis] = SmoothDamp(newPos[axis], nextPos[axis], posVelocity_[axis], axis < 2 ? yDampSpeed : zDampSpeed, dt);
+        newPos[axis] =
+            SmoothDamp(newPos[axis], nextPos[axis], posVelocity_[axis], axis < 2 ? yDampSpeed : zDampSpeed, dt);
     zPosCam = Lerp(zPosCam, zPosCamNext, dt * kKickRate);
     SetFieldOfView(SmoothDamp(PlayerAssets::Me->FPSCamera->FieldOfView, nextFov, fovVelocity_, FovSmoothSpeed, dt));
 }
@@ -131,8 +132,7 @@ Ironsights::Posture Ironsights::CurrentPosture() const {
     const FPSRigidBodyWalker& walker = *PlayerAssets::Me->FPSWalkerComponent;
     Posture posture;
     posture.sprintBob = walker.moving && !IsAiming() ? kWalkingBobDivisor : kSteadyBobDivisor;
-    if (!walker.moving)
-        posture.Idle = glm::sin(Vec2(1.25f, 1.5f) * Time().Now) * (IsAiming() ? 0.0005f : 0.0012f);
+    if (!walker.moving) posture.Idle = glm::sin(Vec2(1.25f, 1.5f) * Time().Now) * (IsAiming() ? 0.0005f : 0.0012f);
     if (reloading || IsAiming()) return posture;
 
     if (walker.crouched || walker.midPos < 0.85f * walker.standingCamHeight) {

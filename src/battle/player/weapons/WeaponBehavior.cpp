@@ -99,8 +99,8 @@ void WeaponBehavior::Update() {
     ClickWhenEmpty();
 
     for (int axis = 0; axis < 3; ++axis)
-        gunAngles[axis] =
-            SmoothDampAngle(gunAngles[axis], gunAnglesTarget[axis], gunAngleVel[axis], kAngleSmoothSeconds, Time().Delta);
+        gunAngles[axis] = SmoothDampAngle(gunAngles[axis], gunAnglesTarget[axis], gunAngleVel[axis],
+                                          kAngleSmoothSeconds, Time().Delta);
     Owner().SetLocalRotation(Euler(gunAngles));
     ShowZoom();
 }

@@ -119,7 +119,7 @@ void WeaponBehavior::HitObject(const Hit& hit, Vec3 direction) {
         PlayerAssets::Me->IronsightsComponent->ShowHitShieldCrosshair();
         shield->ApplyDamage(Damage, hit.Point, hit.Normal);
     } else if (auto* bonus = target.Get<BonusItem>()) {
-        if (!bonus->IsCollected()) bonus->Collect();
+        bonus->SetIsCollected(true);
     }
 }
 

@@ -55,10 +55,10 @@ void ReadKick(const JsonField& row, WeaponTuning& gun) {
 
 /// Lays a class's or a gun's fields over what `gun` holds.
 void ReadRow(const JsonField& row, WeaponTuning& gun) {
-    row.AllowOnly({"class",  "model",     "shield", "scope", "mode",  "burst",     "projectiles", "falloff",    "reload",
-                   "ready",  "pistol",    "zoom",   "aim",   "hip",   "hipAngles", "sway",        "bob",        "jolt",
-                   "climb",  "spread",    "kick",   "flash", "sound", "reloadSound", "shell",     "shellSound", "shellScale",
-                   "shellDelay"});
+    row.AllowOnly({"class",     "model",  "shield",      "scope",  "mode",       "burst",      "projectiles",
+                   "falloff",   "reload", "ready",       "pistol", "zoom",       "aim",        "hip",
+                   "hipAngles", "sway",   "bob",         "jolt",   "climb",      "spread",     "kick",
+                   "flash",     "sound",  "reloadSound", "shell",  "shellSound", "shellScale", "shellDelay"});
     Read(row, "model", gun.Model);
     Read(row, "shield", gun.HasShield);
     if (row.Has("scope")) gun.Scope = ReadScope(row["scope"]);
