@@ -72,6 +72,11 @@ void LimitTower(ClientTower& tower) {
 
 } // namespace
 
+int Funcs::TowerRank(int level) {
+    constexpr float kHighestRank = 6;
+    return RoundToInt(Fraction(static_cast<float>(level), static_cast<float>(CommonDB::MaxTowerLevels)) * kHighestRank);
+}
+
 void Funcs::TwrUpdateCondition(GameClient& client, int TowerNo, int now) {
     ClientTower* tower = ItemAt(client.towers_data, TowerNo);
     if (!tower || tower->ID == ClientTowerID::None) return;

@@ -20,6 +20,9 @@ public:
     static int ATMCurrentAmount(GameClient& client, int now);
     static int EnergyCurrentAmount(const GameClient& client, int now);
 
+    /// The number in the sprite name "rank {0}" for a tower of that level, 0 to 6.
+    static int TowerRank(int level);
+
     /// The money that one search for an opponent costs.
     static int AttackCost(const GameClient& client);
     /// 4 to 30 for three stars, else -30 to -4. The stakes shrink as the attacker, who is the player, climbs.

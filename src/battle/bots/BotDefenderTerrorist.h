@@ -45,6 +45,7 @@ public:
     /// Starts a turn toward the enemy.
     void FixPosAndRot();
 
+    void AI_AwaitingStrike();
     void AI_SelectingEnemy();
     void AI_TakingAim();
     void AI_Shooting();

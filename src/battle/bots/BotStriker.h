@@ -83,7 +83,7 @@ private:
     void Settle();
     void StopSettling();
     void AimUpperBody();
-    Quat SpineTarget() const;
+    Quat SpineTarget(std::string_view state) const;
 
     BotDefenderTerrorist* Enemy() const;
     bool KeepsEnemy() const;
@@ -91,6 +91,7 @@ private:
     StrikerCover* CoverAgainst(const BotDefenderTerrorist& defender) const;
     Vec3 ToEnemy() const;
     Quat CoverFacing() const;
+    Quat WalkingOrientation(float distanceSquared) const;
     void Steer(float distanceSquared);
     void StayOnWalkableGround();
 
@@ -103,7 +104,6 @@ private:
     Quat LatesWalkingOrientation = kNoRotation;
     /// How it stood before it turned out of its cover to shoot.
     Quat EndOfUnhideQuat = kNoRotation;
-    std::string_view latestUpperBodyState_;
 };
 
 } // namespace redoubt

@@ -93,6 +93,9 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float maxLength);
+inline float SquaredDistance(Vec3 a, Vec3 b) {
+    return glm::dot(a - b, a - b);
+}
 /// `v` with its height removed.
 inline Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};

@@ -59,10 +59,12 @@ public:
 
 protected:
     void Reset(float initHealth, int weaponNo, float damage, int skinNo, bool hasRiotShield);
-    /// Leaves only this layer of the animator on top of the first.
+    /// Leaves only this layer of the animator on top of the first, and poses the figure. It completes a reset.
     void UseAnimationLayer(int layer);
     /// One shot of the burst at the engaged enemy. It never misses, but a blind one hurts nobody.
     void Shoot(bool blindShoot);
+    /// What one of its shots does to the engaged enemy.
+    virtual void HurtEnemy(float damage);
     /// Adds the fading kick of its own shots and of hits to the animated spine.
     void ShakeSpine();
 
@@ -70,8 +72,6 @@ protected:
     Vec3 SpineLocalPosOffset{0};
 
 private:
-    /// What one of its shots does to the engaged enemy.
-    virtual void HurtEnemy(float damage);
     void ShowHit(BotBodyPart::BodyMaterial material, Vec3 position, Vec3 push);
     void GoLimp(Vec3 push);
 

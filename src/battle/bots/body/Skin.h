@@ -13,7 +13,7 @@ class Object;
 /// They are made when it is first shown.
 class Skin {
 public:
-    Skin(Object& skeleton, std::string model) : skeleton_(skeleton), model_(std::move(model)) {}
+    Skin(Object& skeleton, std::string model);
 
     void SetActive(bool active);
 

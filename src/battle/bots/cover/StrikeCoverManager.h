@@ -30,7 +30,8 @@ public:
     /// The usable ones at normal distance, less those that a team move has chosen since the last refresh.
     std::vector<Ref<StrikerCover>> NormalDistCovers;
 
-    /// Prepares a strike. The navigation mesh is built a frame later, when the towers stand in their places.
+    /// Prepares a strike. A frame later, when the towers stand in their places, the navigation mesh is built and the
+    /// covers that cannot be reached are dropped.
     void ResetCovers();
     /// Sends the strikers to the covers nearest to `point`.
     void OrderTeamMove(Vec3 point);
