@@ -158,6 +158,20 @@ HurryFace Hurry(Button& button) {
     return {group, AmountText(group, "lblHurryGoldAmnt", Cell(1, 1, 2, 0), {Type::Value, Align::Center, ink}, "gold")};
 }
 
+void Choices(Button& button, std::initializer_list<Choice> choices) {
+    button.PressedScale = 1;
+    Widget& track = Group(Panel(button, "Track", {}, Surface::Inset), "Parts", Anchors::Fill(4));
+    int index = 0;
+    for (const Choice& choice : choices) {
+        Widget& part = Group(track, "Part", Column(index++, static_cast<int>(choices.size()), 2));
+        Text(part, "Caption", Anchors::Fill(4), {Type::Tag, Align::Center, Tone::Quiet}, choice.English);
+        Sprite& chosen = Panel(part, choice.Name, {}, Surface::Raised);
+        Panel(chosen, "Edge", {}, Surface::Selection);
+        Text(chosen, "Caption", Anchors::Fill(4), {Type::Tag, Align::Center, Tone::Accent}, choice.English);
+        SetShown(chosen, false);
+    }
+}
+
 Tone InkOn(const Button& button) {
     return button.SpriteName == LocalSprite(kMainButtonSprite) ? Tone::Backdrop : Tone::Text;
 }

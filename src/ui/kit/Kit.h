@@ -98,6 +98,12 @@ struct HurryFace {
 };
 /// Puts "Finish now" and its price in gold on a button, for while a timer runs.
 HurryFace Hurry(Button& button);
+struct Choice {
+    const char* Name;
+    std::string_view English;
+};
+/// Divides a bare button into captioned parts. Each has a highlight called by its `Name`, switched off at first.
+void Choices(Button& button, std::initializer_list<Choice> choices);
 /// The ink that reads on this button.
 Tone InkOn(const Button& button);
 
