@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Text.h"
 #include "platform/scene/World.h"
 
 namespace redoubt {
@@ -36,6 +37,10 @@ std::string Account::MainUsername() {
 
 int Account::MainNo() {
     return Prefs().GetInt(kNumberKey, -1);
+}
+
+std::string Account::InviteCode() {
+    return ToUpper(GameClient::ClientNoToInvID(MainNo()));
 }
 
 void Account::Store(const Identity& identity) {

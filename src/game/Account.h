@@ -25,6 +25,8 @@ public:
     static std::string MainUsername();
     /// -1 when there is none.
     static int MainNo();
+    /// As the player sees and shares it.
+    static std::string InviteCode();
     static bool HasId() { return MainId() != kNone; }
 
     /// Sets all three values and writes them to disk together.

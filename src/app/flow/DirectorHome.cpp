@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Screen.h"
 #include "screens/home/WidgetSplashScreen.h"
+#include "screens/social/WidgetDefendLogs.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/GUIManager.h"
 #include "ui/top/GUITop.h"
@@ -58,6 +59,7 @@ void Director::MainBaseLoadingIsDone() {
 
 void Director::PullNews() {
     if (TarnelAnalytics::GetTag<int>("sessions", 0) > 1 && HasUnusedGift()) GUIManager::ShowPopup(POPUP::GiftCodePopup);
+    GUIManager::Me->wdgDefendLog->PopulateMessages();
     PacketManager::ClientLaterUpdate();
     FirstTimeMainbase = false;
 }

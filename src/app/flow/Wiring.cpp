@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/Widgets.h"
+#include "screens/rewards/WidgetWheelOfFortune.h"
 #include "services/OneSignalManager.h"
 #include "services/ServiceObjects.h"
 #include "services/ads/VideoADManager.h"
@@ -16,7 +17,10 @@ namespace {
 void ConnectOperations(GUIManager& gui, ScreenSignals& screens) {
     screens.ShowToast.Connect(GUIManager::ShowToast);
     screens.ShowNoConnection.Connect([&gui] { gui.ShowConnectionScreen(true); });
-    screens.GoBack.Connect(GUIManager::GoBacK);
+    // An operation means its own popup, which the player may have closed while it waited for the server.
+    screens.GoBack.Connect([] {
+        if (GUIManager::TopPopup()) GUIManager::GoBacK();
+    });
     screens.MoneyChanged.Connect(GUIManager::UpdateGUIMoney);
     screens.GoldChanged.Connect(GUIManager::UpdateGUIGold);
     screens.XpChanged.Connect([] { GUIManager::UpdateGUIXP(true); });
@@ -30,6 +34,7 @@ void ConnectOperations(GUIManager& gui, ScreenSignals& screens) {
 void ConnectServices(const ServiceObjects& services) {
     services.AdManager.ToastWanted.Connect(GUIManager::ShowToast);
     services.AdManager.RewardEarned.Connect(PacketManager::ShopAdReward);
+    services.AdManager.SpinEarned.Connect([] { GUIManager::Me->wdgSpinWheel->AdShowedSuccessfullty(); });
     services.Push.PushIdReceived.Connect([](const std::string& pushId) {
         GameManager::Client.notif_id = pushId;
         PacketManager::ClientUpdate({"notif_id"});

@@ -7,9 +7,8 @@ namespace redoubt {
 
 void WidgetExit::BuildLayout() {
     Widget& body = kit::Popup(*this, {580, 300}, "Leave Redoubt?").Body;
-    kit::Paragraph(body, "lblContent", Anchors::Fill(0, 88, 0, 0), {Type::Body, Align::Center},
-                   "Your defenders will hold the base while you are away.");
-    Widget& buttons = kit::Group(body, "Buttons", Anchors::BottomBand(72));
+    kit::Message(body, "Your defenders will hold the base while you are away.");
+    Widget& buttons = kit::Footer(body);
     kit::TextButton(buttons, "btnCancel", Column(0, 2), ButtonKind::Plain, "Stay")
         .Clicked.Connect(*this, &MenuWidget::Hide);
     kit::TextButton(buttons, "btnExit", Column(1, 2), ButtonKind::Main, "LEAVE")

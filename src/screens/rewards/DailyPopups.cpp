@@ -84,8 +84,10 @@ GUIDailyRewardBig& GUIDailyRewardBig::Build(Widget& parent, MenuWidget& popup) {
     box.OpenedBox = kit::Picture(stage, "OpenedBox", Anchors::Fill(50), "gift open");
     box.sparks_ = Burst::Build(stage, "Sparks", Anchors::Fill(-60), Tone::Gold, 1);
 
-    box.lblIntro = kit::Text(parent, "lblIntro", Anchors::BottomBand(140), {Type::Heading, Align::Center}, "Open the box!");
-    box.lblRewardAmount = kit::AmountText(parent, "lblRewardAmount", Anchors::BottomBand(56, 84), {Type::Title, Align::Center}, "gold");
+    box.lblIntro =
+        kit::Text(parent, "lblIntro", Anchors::BottomBand(140), {Type::Heading, Align::Center}, "Open the box!");
+    box.lblRewardAmount =
+        kit::AmountText(parent, "lblRewardAmount", Anchors::BottomBand(56, 84), {Type::Title, Align::Center}, "gold");
     box.btnOK = kit::MainAction(parent, "btnOK", "OK");
     box.btnOK->Clicked.Connect(popup, &MenuWidget::Hide);
     return box;

@@ -59,7 +59,8 @@ void WidgetWheelOfFortune::UpdateGUIInfo() {
     SetShown(*objSpin, Stage == STAGE::ReadyToSpin || Stage == STAGE::Spinning);
     SetShown(*objOK, spun);
     SetShown(*objBtnGlow, !spun && Stage != STAGE::Spinning);
-    objComebakLater->Text = Format(GameDic::tr(Dic::next_prize), GUIManager::TimeToString(wait, GameDic::tr(Dic::ready)));
+    objComebakLater->Text =
+        Format(GameDic::tr(Dic::next_prize), GUIManager::TimeToString(wait, GameDic::tr(Dic::ready)));
 }
 
 void WidgetWheelOfFortune::Update() {

@@ -21,9 +21,9 @@ void WidgetWheelOfFortune::BuildWheel(Widget& stage) {
         // Sectors run clockwise, so that a turn of 30 degrees times a sector's number brings it under the pointer.
         Widget& spoke = kit::Group(*Spinner, "Sector");
         SetTurn(spoke, -kSectorDegrees * static_cast<float>(sector));
-        WheelSections[sector] = {
-            kit::Outlined(kit::Text(spoke, "lblValue", Anchors::At(spot::kTop, {90, 30}, {0, -36}), {Type::Value, Align::Center})),
-            kit::Picture(spoke, "sprMain", Anchors::At(spot::kTop, {68, 68}, {0, -68}), "")};
+        WheelSections[sector] = {kit::Outlined(kit::Text(spoke, "lblValue", Anchors::At(spot::kTop, {90, 30}, {0, -36}),
+                                                         {Type::Value, Align::Center})),
+                                 kit::Picture(spoke, "sprMain", Anchors::At(spot::kTop, {68, 68}, {0, -68}), "")};
     }
     kit::Picture(stage, "Pointer", Anchors::At(spot::kTop, {44, 44}, {0, 8}), "wheel pointer");
 

@@ -33,6 +33,7 @@ void WidgetChangeName::Update() {
 }
 
 void WidgetChangeName::btnOK_Clicked() {
+    if (!IsAcceptable(lblInput->Value())) return; // The enter key can come in the same frame as the last letter.
     PacketManager::ClientChangeName(lblInput->Value());
     Hide();
 }

@@ -1,7 +1,7 @@
-#include "screens/settings/WidgetSetting.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "screens/settings/SettingToggles.h"
+#include "screens/settings/WidgetSetting.h"
 #include "ui/kit/Frames.h"
 
 namespace redoubt {
@@ -22,7 +22,7 @@ Toggle& AddSetting(Widget& rows, int index, const std::string& name, std::string
 
 void WidgetSetting::BuildLayout() {
     Widget& page = kit::Page(*this);
-    
+
     BuildToggles(kit::Panel(page, "Toggles", Column(0, 2)));
     BuildAccount(kit::Panel(page, "Account", Column(1, 2)));
 }

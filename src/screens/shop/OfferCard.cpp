@@ -17,7 +17,9 @@ Amount& OfferCard::AddPrice(std::string name) const {
 }
 
 Label& OfferCard::AddAction(std::string name, std::string_view icon, std::string_view english) const {
-    Label& label = *kit::AmountText(Strip, std::move(name), Anchors::Fill(6), {Type::Value, Align::Center}, icon, Tone::Accent).Value;
+    Label& label =
+        *kit::AmountText(Strip, std::move(name), Anchors::Fill(6), {Type::Value, Align::Center}, icon, Tone::Accent)
+             .Value;
     if (!english.empty()) label.Text = GameDic::st(english);
     return label;
 }

@@ -72,7 +72,8 @@ void WidgetBuyGold::UpdateGUIInfo() {
         exchange.Money->Text = Format("+{0:N0}", offer.MoneyAmount);
         exchange.Gold->SetPrice(Currency::Gold, offer.GoldAmount);
     }
-    const int elapsed = GameManager::CurrentTimeRough() - System<Preferences>().GetInt(WidgetWheelOfFortune::kLastSpinKey);
+    const int elapsed =
+        GameManager::CurrentTimeRough() - System<Preferences>().GetInt(WidgetWheelOfFortune::kLastSpinKey);
     lblSpecPrize->Text = GUIManager::TimeToString(CommonDB::SpinWheelInterval - elapsed, GameDic::tr(Dic::ready));
     lblVidGoldAmnt->Text = VideoPrize(DiffData::kVideoGold);
     lblVidMoneyAmnt->Text = VideoPrize(DiffData::kVideoMoney);
@@ -86,8 +87,9 @@ void WidgetBuyGold::ExchangeGold2Money(int exItemID) {
         return;
     }
     Hide();
-    spending::AskForGold(GameDic::tr(Dic::ex_money_title), Format(GameDic::tr(Dic::ex_money_content), offer.MoneyAmount),
-                         offer.GoldAmount, "ExGold2Money", exItemID);
+    spending::AskForGold(GameDic::tr(Dic::ex_money_title),
+                         Format(GameDic::tr(Dic::ex_money_content), offer.MoneyAmount), offer.GoldAmount,
+                         "ExGold2Money", exItemID);
 }
 
 void WidgetBuyGold::btnSpinWheel_Clicked() {

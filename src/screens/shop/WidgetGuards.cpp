@@ -38,8 +38,9 @@ void WidgetGuards::BuyShield(int row) {
     Hide();
     const BuyShieldData& shield = CommonDB::BuyShieldItems[row];
     if (!spending::CheckBalance(Currency::Gold, shield.GoldAmount)) return;
-    spending::AskForGold(GameDic::tr(Dic::buy_shield_title), Format(GameDic::tr(Dic::buy_shield_content), shield.ItemName),
-                         shield.GoldAmount, "BuyShield", row);
+    spending::AskForGold(GameDic::tr(Dic::buy_shield_title),
+                         Format(GameDic::tr(Dic::buy_shield_content), shield.ItemName), shield.GoldAmount, "BuyShield",
+                         row);
 }
 
 } // namespace redoubt

@@ -11,7 +11,7 @@ namespace redoubt {
 void WidgetSureSpendGold::BuildLayout() {
     const kit::Dialog dialog = kit::Popup(*this, {620, 340});
     lblTitle = dialog.Title;
-    lblContent = kit::Paragraph(dialog.Body, "lblContent", Anchors::Fill(0, 88, 0, 0), {Type::Body, Align::Center});
+    lblContent = kit::Message(dialog.Body);
 
     Button& pay =
         kit::BlankButton(dialog.Body, "btnSpendGold", Anchors::At(spot::kBottom, {280, 72}), ButtonKind::Main);

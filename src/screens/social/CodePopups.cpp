@@ -22,10 +22,8 @@ std::string CodeIn(const TextInput& input) {
 
 void WidgetGiftCodePopup::BuildLayout() {
     Widget& body = kit::Popup(*this, {680, 370}, "A gift is waiting").Body;
-    Widget& picture = kit::Group(body, "Picture", Anchors::At(spot::kTopLeft, {170, 170}));
-    GUIUpgradeIcon::Build(picture, {}, Tone::Gold);
-    kit::Picture(picture, "Gift", Anchors::Fill(32), "gift closed");
-    kit::Message(body, "There is a new gift code on our channel. Find it there and turn it into gold.").Edges.Left.Offset = 190;
+    kit::IllustratedMessage(body, "gift closed", Tone::Gold,
+                            "There is a new gift code on our channel. Find it there and turn it into gold.");
 
     Widget& buttons = kit::Footer(body);
     kit::TextButton(buttons, "btnTelegram", Column(0, 2), ButtonKind::Plain, "Open the channel")
@@ -82,7 +80,8 @@ void WidgetInviteCode::BuildLayout() {
 
 void WidgetInviteCode::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);
-    lblIntro->Text = Format(GameDic::st("When a friend enters your code, you both get {0} gold."), CommonDB::InviteRedeemGold);
+    lblIntro->Text =
+        Format(GameDic::st("When a friend enters your code, you both get {0} gold."), CommonDB::InviteRedeemGold);
     lblMyCode->Text = InviteCode = Account::InviteCode();
     lblInput->SetValue("");
 }

@@ -13,13 +13,16 @@ GUITopPlayer& GUITopPlayer::Build(Widget& list, Anchors edges, int place, std::s
     auto& row = panel.Owner().Add<GUITopPlayer>();
     row.highlight_ = kit::Panel(panel, "Highlight", {}, Surface::Selection);
     const Tone medal = place <= 3 ? Tone::Gold : Tone::Quiet;
-    kit::Text(panel, "lblNumber", Anchors::LeftBand(56, 8), {Type::Value, Align::Center, medal}).Text = Format("{0}.", place);
+    kit::Text(panel, "lblNumber", Anchors::LeftBand(56, 8), {Type::Value, Align::Center, medal}).Text =
+        Format("{0}.", place);
     row.icnLeague = kit::Picture(panel, "icnLeague", Anchors::LeftBand(46, 66, 5), "");
     row.lblPlayerName = kit::Text(panel, "lblPlayerName", Anchors::Fill(124, 0, 230, 0), {Type::Value, Align::Left});
-    row.lblPlayerLevel = kit::AmountText(panel, "lblPlayerLevel", Anchors::RightBand(76, 140), {Type::Body, Align::Left},
-                                         "icon:military_tech", Tone::Ally).Value;
+    row.lblPlayerLevel = kit::AmountText(panel, "lblPlayerLevel", Anchors::RightBand(76, 140),
+                                         {Type::Body, Align::Left}, "icon:military_tech", Tone::Ally)
+                             .Value;
     row.lblPlayerTrophy =
-        kit::AmountText(panel, "lblPlayerTrophy", Anchors::RightBand(120, 16), {Type::Value, Align::Right}, scoreIcon).Value;
+        kit::AmountText(panel, "lblPlayerTrophy", Anchors::RightBand(120, 16), {Type::Value, Align::Right}, scoreIcon)
+            .Value;
     return row;
 }
 

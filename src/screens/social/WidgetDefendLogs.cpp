@@ -71,11 +71,15 @@ void WidgetDefendLogPopup::BuildLayout() {
     Sprite& card = kit::Panel(body, "Raider", Anchors::TopBand(104), Surface::Raised);
     icnRank = kit::Picture(card, "icnRank", Anchors::LeftBand(84, 12, 10), "");
     lblAttackerName = kit::Text(card, "lblAttackerName", Anchors::Fill(110, 48, 16, 10), {Type::Heading, Align::Left});
-    lblAttackerLevel = kit::Text(card, "lblAttackerLevel", Anchors::Fill(110, 14, 16, 58), {Type::Value, Align::Left, Tone::Ally});
+    lblAttackerLevel =
+        kit::Text(card, "lblAttackerLevel", Anchors::Fill(110, 14, 16, 58), {Type::Value, Align::Left, Tone::Ally});
 
     Widget& losses = kit::Group(body, "Losses", Anchors::TopBand(64, 116));
-    lblLootMoney = kit::AmountText(losses, "lblLootMoney", Column(0, 2), {Type::Heading, Align::Center, Tone::Enemy}, "money").Value;
-    lblTrophyChange = kit::AmountText(losses, "lblTrophyChange", Column(1, 2), {Type::Heading, Align::Center}, "trophy").Value;
+    lblLootMoney =
+        kit::AmountText(losses, "lblLootMoney", Column(0, 2), {Type::Heading, Align::Center, Tone::Enemy}, "money")
+            .Value;
+    lblTrophyChange =
+        kit::AmountText(losses, "lblTrophyChange", Column(1, 2), {Type::Heading, Align::Center}, "trophy").Value;
     kit::MainAction(body, "btnOK", "OK").Clicked.Connect(*this, &MenuWidget::Hide);
 }
 

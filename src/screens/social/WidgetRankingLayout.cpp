@@ -46,10 +46,12 @@ void WidgetRanking::BuildLeagueInfo() {
     Widget& facts = kit::Group(panel, "Facts", Anchors::Around({0.72f, 0.5f}, {420, 360}));
     Stack rows(Stack::From::Top, 0, 4);
     lblTrophyName = kit::Text(facts, "lblTrophyName", rows.Next(56), {Type::Title, Align::Center, Tone::Gold});
-    lblTrophyRange = kit::AmountText(facts, "lblTrophyRange", rows.Next(44), {Type::Heading, Align::Center}, "trophy").Value;
+    lblTrophyRange =
+        kit::AmountText(facts, "lblTrophyRange", rows.Next(44), {Type::Heading, Align::Center}, "trophy").Value;
     rows.Skip(20);
     kit::Text(facts, "Prize", rows.Next(24), kCaption, "Bonus for a three-star raid");
-    lblLeaguePrize = kit::AmountText(facts, "lblLeaguePrize", rows.Next(44), {Type::Heading, Align::Center}, "money").Value;
+    lblLeaguePrize =
+        kit::AmountText(facts, "lblLeaguePrize", rows.Next(44), {Type::Heading, Align::Center}, "money").Value;
     kit::Paragraph(facts, "Help", rows.Rest(), {Type::Body, Align::Center, Tone::Quiet},
                    "Win raids on other players to earn trophies and rise to leagues that pay more.");
 }
@@ -59,7 +61,8 @@ void WidgetRanking::BuildLeaderBoard() {
     Stack rows(Stack::From::Top, theme::kPadding, 4);
     icnLeague2 = kit::Picture(side, "icnLeague2", rows.Next(150), "");
     lblTrophyName2 = kit::Text(side, "lblTrophyName2", rows.Next(40), {Type::Heading, Align::Center});
-    lblTrophyRange2 = kit::AmountText(side, "lblTrophyRange2", rows.Next(32), {Type::Body, Align::Center}, "trophy").Value;
+    lblTrophyRange2 =
+        kit::AmountText(side, "lblTrophyRange2", rows.Next(32), {Type::Body, Align::Center}, "trophy").Value;
     rows.Skip(28);
     kit::Text(side, "Rank", rows.Next(24), kCaption, "Your rank");
     lblMyRank = kit::Text(side, "lblMyRank", rows.Next(52), {Type::Title, Align::Center, Tone::Gold});

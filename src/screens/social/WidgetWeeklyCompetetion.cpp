@@ -15,7 +15,8 @@ GUIWeekCompAward& GUIWeekCompAward::Build(Widget& parent, Anchors edges) {
     award.lblScore = kit::AmountText(card, "lblScore", rows.Next(36), {Type::Value, Align::Center}, "star").Value;
     kit::Picture(card, "Prize", rows.Next(84), "gold");
     award.lblAward = kit::Text(card, "lblAward", rows.Next(40), {Type::Heading, Align::Center, Tone::Gold});
-    award.icnTick = kit::Picture(card, "icnTick", Anchors::Around(spot::kTopRight, {36, 36}, {-8, -8}), "disc", Tone::Money);
+    award.icnTick =
+        kit::Picture(card, "icnTick", Anchors::Around(spot::kTopRight, {36, 36}, {-8, -8}), "disc", Tone::Money);
     kit::Picture(*award.icnTick, "Tick", Anchors::Fill(4), "icon:check", Tone::Backdrop);
     return award;
 }
@@ -29,7 +30,8 @@ void GUIWeekCompAward::SetData(int score, int award) {
 float WidgetWeeklyCompetetion::Progress(int score) {
     const auto& thresholds = CommonDB::WeekCompLevels;
     const int level = CommonDB::WeekCompScore2Level(score);
-    const float within = thresholds.Has(level) ? InverseLerp(level > 0 ? thresholds[level - 1] : 0, thresholds[level], score) : 0;
+    const float within =
+        thresholds.Has(level) ? InverseLerp(level > 0 ? thresholds[level - 1] : 0, thresholds[level], score) : 0;
     return Fraction(static_cast<float>(level) + within, thresholds.Count());
 }
 

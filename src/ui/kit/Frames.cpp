@@ -1,10 +1,14 @@
 #include "ui/kit/Frames.h"
 
+#include "ui/elements/Decorations.h"
+
 namespace redoubt::kit {
 namespace {
 
 using theme::kMargin;
 using theme::kPadding;
+
+constexpr float kFooter = 72;
 
 Widget& Container(MenuWidget& screen, std::string name, Anchors edges, Vec2 exit) {
     Widget& container = Group(screen.Root(), std::move(name), edges);
@@ -75,6 +79,41 @@ Dialog Popup(MenuWidget& screen, Vec2 size, std::string_view englishTitle) {
     const Dialog dialog = DialogBox(CenterContainer(screen), size, englishTitle);
     dialog.Close.Clicked.Connect(screen, &MenuWidget::Hide);
     return dialog;
+}
+
+Widget& Footer(Widget& body) {
+    return Group(body, "Footer", Anchors::BottomBand(kFooter));
+}
+
+Button& MainAction(Widget& body, std::string name, std::string_view english) {
+    return TextButton(body, std::move(name), Anchors::At(spot::kBottom, {280, kFooter}), ButtonKind::Main, english);
+}
+
+Label& Message(Widget& body, std::string_view english) {
+    return Paragraph(body, "lblContent", Anchors::Fill(0, kFooter + kMargin, 0, 0), {Type::Body, Align::Center},
+                     english);
+}
+
+Label& IllustratedMessage(Widget& body, std::string_view picture, Tone rays, std::string_view english) {
+    constexpr float kPicture = 170;
+    Widget& frame = Group(body, "Picture", Anchors::At(spot::kTopLeft, Vec2(kPicture)));
+    GUIUpgradeIcon::Build(frame, {}, rays);
+    Picture(frame, "Icon", Anchors::Fill(32), picture);
+    Label& message = Message(body, english);
+    message.Edges.Left.Offset = kPicture + kMargin;
+    return message;
+}
+
+Entry EntryRow(Widget& body, std::string inputName, std::string_view englishHint, std::string buttonName,
+               std::string_view englishCaption) {
+    Widget& footer = Footer(body);
+    Stack columns(Stack::From::Right);
+    Button& confirm = TextButton(footer, std::move(buttonName), columns.Next(200), ButtonKind::Main, englishCaption);
+    TextInput& input = Field(footer, std::move(inputName), columns.Rest(), englishHint);
+    input.Submitted.Connect(confirm, [&confirm] {
+        if (confirm.IsInteractable()) confirm.Clicked();
+    });
+    return {input, confirm};
 }
 
 } // namespace redoubt::kit

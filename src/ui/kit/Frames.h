@@ -34,4 +34,22 @@ Dialog DialogBox(Widget& parent, Vec2 size, std::string_view englishTitle = "");
 /// The same in a screen's centre container, with the close button hiding the screen.
 Dialog Popup(MenuWidget& screen, Vec2 size, std::string_view englishTitle = "");
 
+// Parts of a dialog's body.
+/// The strip for its buttons; divide it with Column.
+Widget& Footer(Widget& body);
+/// One main button in the middle of the footer.
+Button& MainAction(Widget& body, std::string name, std::string_view english);
+/// A paragraph that takes all the room above the footer.
+Label& Message(Widget& body, std::string_view english = "");
+/// The same beside a picture with rays behind it.
+Label& IllustratedMessage(Widget& body, std::string_view picture, Tone rays, std::string_view english);
+
+struct Entry {
+    TextInput& Input;
+    Button& Confirm;
+};
+/// A footer of a text field and its button, which the enter key presses too.
+Entry EntryRow(Widget& body, std::string inputName, std::string_view englishHint, std::string buttonName,
+               std::string_view englishCaption);
+
 } // namespace redoubt::kit

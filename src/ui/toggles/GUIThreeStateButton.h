@@ -4,7 +4,8 @@
 
 namespace redoubt {
 
-/// A low (1), medium (2) or high (3) setting that keeps its state in the preferences, and applies it at its first frame.
+/// A low (1), medium (2) or high (3) setting that keeps its state in the preferences, and applies it at its first
+/// frame.
 class GUIThreeStateButton : public Component {
 public:
     /// Adds the button that a setting of any kind goes on.
