@@ -50,17 +50,23 @@ protected:
     static GameClient& RecordFor(GameMODE gameMode);
     /// Within the level's walls, on something solid, and not buried in the scenery.
     bool HasFooting() const;
-    bool IsNear(const BaseObject& other, float sqrDistance) const;
+    /// Empty and stored slots do not count.
     bool IsNearATower() const;
+    bool IsNearASpecial(float sqrDistance) const;
 
     virtual void OnSelected() = 0;
     virtual void OnDeselected() = 0;
 
 private:
+    bool IsNear(const BaseObject& other, float sqrDistance) const;
+
     bool _IsSelected = false;
 };
 
 /// The towers by slot, then the bomb case and the safe; none before they are built.
 std::vector<BaseObject*> AllBaseObjects();
+void DeselectBaseObjects();
+/// Binds them all to a base, and then deals with those that are misplaced. True when there were any.
+bool LoadBaseObjects(GameMODE gameMode);
 
 } // namespace redoubt

@@ -31,6 +31,9 @@ public:
     Ref<GUITowerOverlayEffect> GuiTowerOverlayEffect;
     Ref<GUIDefenderHealth> GuiDefenderHealth;
 
+    /// The player has the money for the next level of that tower, and nothing else stands in the way.
+    static bool CanUpgrade(const ClientTower& tower);
+
     /// Makes its overlay and its health bar on that sheet of the interface.
     void Initialize(Widget& overlays, int towerNo);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/base/BaseObject.h"
+#include "platform/core/Signal.h"
 
 namespace redoubt {
 
@@ -23,6 +24,10 @@ public:
     Ref<GUISpecialTowerOverlayEffect> GuiOverlayEffect;
     /// Done at 1.
     float ProgressAmount = 0;
+    /// Raised in each frame in which the player works on it; the last time with `ProgressAmount` at 1 or more.
+    Signal<const SpecialTower&> Progressed;
+
+    bool IsBomb() const { return TowerID == SpecialTowerID::Bomb; }
 
     /// Makes its overlay on that sheet of the interface.
     void Initialize(Widget& overlays, SpecialTowerID towerID);
@@ -43,9 +48,7 @@ public:
 private:
     void OnSelected() override;
     void OnDeselected() override;
-    bool IsBomb() const { return TowerID == SpecialTowerID::Bomb; }
     GridPosition& PlaceIn(GameClient& record) const;
-    void Finish();
 };
 
 } // namespace redoubt

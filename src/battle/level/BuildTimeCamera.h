@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Curve.h"
 #include "platform/scene/Component.h"
 
 namespace redoubt {
 
 class Camera;
+class BaseObject;
 
 /// The level's camera: it circles the base on the home screen, and looks down on it while the layout is edited.
 class BuildTimeCamera final : public Component {
@@ -16,7 +19,7 @@ public:
 
     float PromoFOV = 50;
     Ref<Object> PromoTarget;
-    /// Rides on the orbit. Where it starts sets the orbit's radius, angle and height.
+    /// Its place sets the orbit's radius, angle and height.
     Ref<Object> PromoTransform;
     /// Radians.
     float PromoAngle = 0;
@@ -36,6 +39,12 @@ public:
 
     /// Starts the glide to the current section's pose afresh.
     void ChangeState();
+
+    /// The scenery under a screen point, and under the middle of the screen.
+    std::optional<Vec3> GroundAt(Vec2 screenPos) const;
+    std::optional<Vec3> GroundInTheMiddle() const;
+    /// The tower, bomb case or safe under a screen point, or null.
+    BaseObject* ObjectAt(Vec2 screenPos) const;
 
     void OnCreate() override;
     void Update() override;

@@ -54,6 +54,7 @@ private:
     float LOSCoverage = 0, PrevLOSCoverage = 0;
     Vec3 LOSTowerPos{0};
     float LOSPlaneY = 0;
+    bool paintedAsAllowed_ = true;
     TexturePtr LOSTexture;
     /// In the order of the texture's pixels.
     std::vector<LatticePoint> lattice_;

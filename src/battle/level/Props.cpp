@@ -1,0 +1,21 @@
+#include "battle/level/Props.h"
+
+#include "battle/player/PlayerAssets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Lighting.h"
+
+namespace redoubt {
+
+void PoliceCarLightAnimation::Update() {
+    Owner().Get<PointLight>()->Intensity = Flashes.Evaluate((Time().Now - PhaseDiff) * SpeedMltplyr) * AmountMltplyr;
+}
+
+void BillboardClouds::Update() {
+    if (PlayerAssets::Me) Owner().LookAt(PlayerAssets::Me->FPSCamera->Owner().Position());
+}
+
+void SimpleColorCorrection::Update() {
+    Owner().Get<Camera>()->Tint = ColorCorrection;
+}
+
+} // namespace redoubt
