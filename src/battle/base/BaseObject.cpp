@@ -61,8 +61,7 @@ bool BaseObject::HasFooting() const {
 }
 
 bool BaseObject::IsNear(const BaseObject& other, float sqrDistance) const {
-    const Vec3 apart = other.Owner().Position() - Owner().Position();
-    return &other != this && glm::dot(apart, apart) < sqrDistance;
+    return &other != this && SquaredDistance(other.Owner().Position(), Owner().Position()) < sqrDistance;
 }
 
 bool BaseObject::IsNearATower() const {

@@ -93,8 +93,8 @@ bool DefendTower::IsPositionCorrect() const {
 bool DefendTower::HideIfHasIncorrectPosition(GameMODE gameMode) {
     if (!Owner().IsActive()) return false;
     const bool correct = IsPositionCorrect();
-    TarnelDebug::Log(Format("{0},{1},{2}", gameMode == GameMODE::Build ? "Build" : "Strike", TowerNo,
-                            correct ? "True" : "False"));
+    TarnelDebug::Log(
+        Format("{0},{1},{2}", gameMode == GameMODE::Build ? "Build" : "Strike", TowerNo, correct ? "True" : "False"));
     if (!correct && gameMode == GameMODE::Strike) LeaveOut();
     if (!correct && gameMode == GameMODE::Build) MoveToInventory();
     return !correct;

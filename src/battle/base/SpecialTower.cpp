@@ -72,9 +72,8 @@ void SpecialTower::OnDeselected() {
 
 void SpecialTower::Update() {
     if (GameManager::GameMode != GameMODE::Strike || !PlayerAssets::Me) return;
-    const Vec3 apart = PlayerAssets::Me->playerObj->Position() - Owner().Position();
     const float step = Time().Delta / ProgressFinishTime;
-    if (glm::dot(apart, apart) >= kSqrReach) {
+    if (SquaredDistance(PlayerAssets::Me->playerObj->Position(), Owner().Position()) >= kSqrReach) {
         ProgressAmount = std::max(ProgressAmount - kDrain * step, 0.0f);
         return;
     }

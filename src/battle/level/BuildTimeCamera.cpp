@@ -11,7 +11,7 @@ namespace {
 
 /// Radians a second.
 constexpr float kDrift = 0.002f;
-constexpr float kPickRange = 200;
+constexpr float kPickRange = 200, kStepInside = 0.05f;
 /// The curves are tuned for this many frames a second.
 constexpr float kCurveRate = 60;
 
@@ -73,7 +73,13 @@ void BuildTimeCamera::GlideTo(Vec3 position, Quat rotation, const Curve& curve) 
 }
 
 std::optional<Vec3> BuildTimeCamera::GroundAt(Vec2 screenPos) const {
-    const auto hit = System<Physics>().Raycast(Me->ScreenRay(screenPos), kPickRange, GameManager::Me->LayerWorldCollision);
+    const Physics& physics = System<Physics>();
+    const LayerMask mask = GameManager::Me->LayerWorldCollision;
+    const Ray ray = Me->ScreenRay(screenPos);
+    auto hit = physics.Raycast(ray, kPickRange, mask);
+    // The invisible fence round the level is no place to stand, so the ray goes on from just inside it.
+    while (hit && hit->Target().Name() == "Bounds")
+        hit = physics.Raycast(hit->Point + ray.Direction * kStepInside, ray.Direction, kPickRange, mask);
     return hit ? std::optional(hit->Point) : std::nullopt;
 }
 

@@ -97,7 +97,8 @@ void LineOfSight::CastRing() {
     const Physics& physics = System<Physics>();
     for (LatticePoint& point : lattice_) {
         if (point.Distance < PrevLOSCoverage || point.Distance >= LOSCoverage) continue;
-        const auto hit = physics.Raycast(LOSTowerPos, point.Destination - LOSTowerPos, kRange, GameManager::Me->LayerLOS);
+        const auto hit =
+            physics.Raycast(LOSTowerPos, point.Destination - LOSTowerPos, kRange, GameManager::Me->LayerLOS);
         // A ray that gets past its point has seen it, whatever it meets further on.
         const bool seen = hit && (hit->Point.y <= LOSPlaneY || hit->Distance >= point.Distance);
         point.Value = seen ? FallOff.Evaluate(point.Distance / LOSCoverage) : 0;

@@ -12,9 +12,8 @@ public:
     /// Seconds.
     float PhaseDiff = 0;
     /// Two quick flashes and a pause.
-    Curve Flashes{{{0, 0}, {0.06f, 1}, {0.2f, 0.1f}, {0.28f, 1}, {0.45f, 0}, {1, 0}},
-                  Curve::Shape::Linear,
-                  Curve::Wrap::Loop};
+    Curve Flashes{
+        {{0, 0}, {0.06f, 1}, {0.2f, 0.1f}, {0.28f, 1}, {0.45f, 0}, {1, 0}}, Curve::Shape::Linear, Curve::Wrap::Loop};
     float SpeedMltplyr = 1, AmountMltplyr = 1;
 
     void Update() override;

@@ -35,8 +35,8 @@ GUIDefenderHealth& GUIDefenderHealth::Build(Widget& sheet, DefendTower& tower) {
     bar.prgHealthGlow = kit::Bar(box, "prgHealthGlow", track, Tone::Text);
     bar.prgHealth = kit::Bar(box, "prgHealth", track, Tone::Enemy);
     bar.prgHealth->SpriteName = "";
-    bar.icnBlind =
-        kit::Picture(box, "icnBlind", Anchors::Around(spot::kTop, Vec2(30), {0, 16}), "icon:visibility_off", Tone::Gold);
+    bar.icnBlind = kit::Picture(box, "icnBlind", Anchors::Around(spot::kTop, Vec2(30), {0, 16}), "icon:visibility_off",
+                                Tone::Gold);
     return bar;
 }
 

@@ -7,12 +7,14 @@ namespace redoubt {
 GUITowerOverlayEffect& GUITowerOverlayEffect::Build(Widget& sheet, const BaseObject& tower) {
     auto& overlay = Make<GUITowerOverlayEffect>(sheet, tower);
     Widget& panel = overlay.Panel();
-    overlay.upgEffect = GUIUpgradeBotEffect::Build(panel, "upgEffect", Anchors::Around(spot::kCenter, {60, 52}, {0, -12}));
+    overlay.upgEffect =
+        GUIUpgradeBotEffect::Build(panel, "upgEffect", Anchors::Around(spot::kCenter, {60, 52}, {0, -12}));
     overlay.prgMain = kit::Bar(panel, "prgMain", Anchors::Around(spot::kCenter, {72, 10}, {0, 18}));
 
     Widget& tag = overlay.AddTag({88, 40});
     overlay.lblName = kit::Text(tag, "lblName", Anchors::TopBand(20, 2, 5), {Type::Tag, Align::Center});
-    overlay.lblLevel = kit::Text(tag, "lblLevel", Anchors::BottomBand(17, 2, 5), {Type::Tag, Align::Center, Tone::Gold});
+    overlay.lblLevel =
+        kit::Text(tag, "lblLevel", Anchors::BottomBand(17, 2, 5), {Type::Tag, Align::Center, Tone::Gold});
     overlay.lblName->FontSize = overlay.lblLevel->FontSize = kTagTextSize;
     overlay.NotifUpgrade = GUINotifUpgrade::Build(tag, "NotifUpgrade");
     SetScale(*overlay.NotifUpgrade, 0.7f);
