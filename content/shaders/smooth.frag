@@ -1,23 +1,31 @@
-// Softens stair-steps by blurring along whatever edge runs through the pixel.
+// Softens stair-steps by blending each pixel with its neighbours along whatever edge runs through it.
+// Only the software renderer runs this. There a texture read is dear, and a derivative is the exact difference within a
+// block of 2 x 2 pixels, so two of the four neighbours come free.
 uniform sampler2D uTexture;
-uniform vec2 uTexel;
 
-in vec2 vUv;
 out vec4 oColor;
 
-const float kFaintestEdge = 0.14;
-const float kLongestStep = 2.0;
+const float kFaintestEdge = 0.05;
+const float kSharpEdge = 0.16;
+const float kMostBlend = 0.56;
 
-float Brightness(vec2 offset) {
-    return dot(texture(uTexture, vUv + offset * uTexel).rgb, vec3(0.35, 0.55, 0.1));
+float Contrast(vec3 a, vec3 b) {
+    return dot(abs(a - b), vec3(0.35, 0.45, 0.2));
 }
 
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(-0.5, 0.5)) - Brightness(vec2(0.5, -0.5));
-    vec2 along = vec2(rising + falling, falling - rising);
-    vec2 size = abs(along);
-    float strength = min((size.x + size.y) / kFaintestEdge, 1.0);
-    vec2 reach = along * (0.5 * strength / max(min(size.x, size.y), 0.5 * max(size.x, size.y) / kLongestStep + 0.001));
-    oColor = vec4(0.5 * (texture(uTexture, vUv + 0.6 * reach * uTexel).rgb + texture(uTexture, vUv - 0.6 * reach * uTexel).rgb), 1.0);
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 outward = (pixel & 1) * 2 - 1;
+    ivec2 beyond = clamp(pixel + outward, ivec2(0), textureSize(uTexture, 0) - 1);
+    vec3 here = texelFetch(uTexture, pixel, 0).rgb;
+    vec3 outerX = texelFetch(uTexture, ivec2(beyond.x, pixel.y), 0).rgb;
+    vec3 outerY = texelFetch(uTexture, ivec2(pixel.x, beyond.y), 0).rgb;
+    vec3 innerX = here - float(outward.x) * dFdx(here);
+    vec3 innerY = here - float(outward.y) * dFdy(here);
+
+    float acrossX = Contrast(outerX, here) + Contrast(innerX, here);
+    float acrossY = Contrast(outerY, here) + Contrast(innerY, here);
+    vec3 along = 0.5 * mix(outerX + innerX, outerY + innerY, acrossX / (acrossX + acrossY + 0.0001));
+    float blend = clamp((acrossX + acrossY - kFaintestEdge) / (kSharpEdge - kFaintestEdge), 0.0, 1.0);
+    oColor = vec4(mix(here, along, kMostBlend * blend), 1.0);
 }

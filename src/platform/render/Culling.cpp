@@ -3,6 +3,24 @@
 #include <algorithm>
 
 namespace redoubt {
+namespace {
+
+constexpr std::size_t kMostWalls = 24;
+constexpr float kSmallestWallShare = 0.004f;
+
+/// Whether the place is at least `margin` inside every plane.
+template <std::size_t Count>
+bool IsWithin(const std::array<Vec4, Count>& planes, Vec4 place, float margin) {
+    for (const Vec4& plane : planes)
+        if (!(glm::dot(plane, place) >= margin)) return false;
+    return true;
+}
+
+Vec4 PlaneThrough(Vec3 point, Vec3 normal) {
+    return Vec4(normal, -glm::dot(normal, point)) / glm::length(normal);
+}
+
+} // namespace
 
 Viewpoint Viewpoint::OfCamera(const Mat4& viewProjection, Vec4 eye, float height, float smallestPixels) {
     const Mat4 rows = glm::transpose(viewProjection);
@@ -23,25 +41,41 @@ Viewpoint Viewpoint::OfSun(Vec3 toSun, const MeshBounds& within) {
 
 bool Viewpoint::Sees(Vec3 center, float radius) const {
     const Vec4 place(center, 1);
-    return radius >= glm::dot(SmallestRadius, place) &&
-           std::ranges::all_of(Planes, [&](const Vec4& plane) { return glm::dot(plane, place) >= -radius; });
+    return radius >= glm::dot(SmallestRadius, place) && IsWithin(Planes, place, -radius) &&
+           std::ranges::none_of(BehindWalls, [&](const Hidden& hidden) { return IsWithin(hidden.Planes, place, radius); });
+}
+
+void Viewpoint::AddWalls(const Mesh& mesh, const Mat4& toWorld, float nearest) {
+    if (Eye.w == 0 || mesh.IsGround || mesh.Walls.empty() || glm::determinant(toWorld) <= 0) return;
+    const Vec3 eye = Eye;
+    for (Mesh::Wall wall : mesh.Walls) {
+        for (Vec3& corner : wall) corner = toWorld * Vec4(corner, 1);
+        const Vec3 area = glm::cross(wall[2] - wall[0], wall[3] - wall[1]) / 2.0f;
+        const Vec3 center = (wall[0] + wall[2]) / 2.0f;
+        const float distance = glm::distance(eye, center), facing = glm::dot(area, eye - center);
+        Hidden hidden{facing / (distance * distance * distance), {}};
+        if (facing <= nearest * glm::length(area) || hidden.Share < kSmallestWallShare) continue;
+        if (!IsWithin(Planes, Vec4(center, 1), -glm::distance(center, wall[0]))) continue;
+        for (int edge = 0; edge < 4; ++edge)
+            hidden.Planes[edge] = PlaneThrough(eye, glm::cross(wall[(edge + 1) % 4] - eye, wall[edge] - eye));
+        hidden.Planes[4] = PlaneThrough(center, -area);
+        BehindWalls.insert(std::ranges::upper_bound(BehindWalls, hidden.Share, std::greater(), &Hidden::Share), hidden);
+        if (BehindWalls.size() > kMostWalls) BehindWalls.pop_back();
+    }
 }
 
 void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& view, PieceKind kind, bool twoSided,
                       std::vector<std::uint32_t>& corners) {
-    // The viewpoint is carried into the mesh's space, which is cheaper than the other way round.
     const float scale = LargestScale(toWorld);
-    if (scale == 0) return;
-    Viewpoint local{{}, glm::inverse(toWorld) * view.Eye, view.SmallestRadius * toWorld / scale};
-    for (std::size_t i = 0; i < local.Planes.size(); ++i) local.Planes[i] = view.Planes[i] * toWorld / scale;
+    const Vec4 localEye = glm::inverse(toWorld) * view.Eye;
     // A transform that flattens an axis has no inverse, and so no back or front.
-    twoSided |= glm::any(glm::isnan(local.Eye) || glm::isinf(local.Eye));
+    twoSided |= glm::any(glm::isnan(localEye) || glm::isinf(localEye));
 
     for (const Mesh::Piece& piece : mesh.Pieces) {
         if (kind != PieceKind::Any && piece.SeeThrough != (kind == PieceKind::SeeThrough)) continue;
-        if (!local.Sees(piece.Center, piece.Radius)) continue;
+        if (!view.Sees(toWorld * Vec4(piece.Center, 1), piece.Radius * scale)) continue;
         for (const Mesh::Triangle& triangle : std::span(mesh.Triangles).subspan(piece.First, piece.End - piece.First))
-            if (twoSided || glm::dot(triangle.Plane, local.Eye) > 0)
+            if (twoSided || glm::dot(triangle.Plane, localEye) > 0)
                 for (const std::uint32_t corner : triangle.Corners) corners.push_back(corner);
     }
 }

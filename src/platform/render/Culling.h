@@ -15,10 +15,19 @@ struct Viewpoint {
     static Viewpoint OfSun(Vec3 toSun, const MeshBounds& within);
 
     bool Sees(Vec3 center, float radius) const;
+    /// Lets the mesh's walls hide things from a point eye, if they fill enough of its view and lie beyond `nearest`.
+    void AddWalls(const Mesh& mesh, const Mat4& toWorld, float nearest);
+
+    /// The space that a wall hides: its own plane and one through each edge, with unit normals that point inward.
+    struct Hidden {
+        float Share; ///< about the solid angle
+        std::array<Vec4, 5> Planes;
+    };
 
     std::array<Vec4, 6> Planes; ///< unit normals that point inward
     Vec4 Eye;                   ///< a point, or with w = 0 the direction toward a viewer infinitely far away
     Vec4 SmallestRadius{0};     ///< as a linear function of the place
+    std::vector<Hidden> BehindWalls = {}; ///< the largest few, largest first
 };
 
 enum class PieceKind { Solid, SeeThrough, Any };

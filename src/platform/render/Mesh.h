@@ -49,6 +49,9 @@ struct Mesh {
         bool SeeThrough;
     };
 
+    /// A large, flat, convex and solid face, wound as a triangle is. It hides what lies behind it.
+    using Wall = std::array<Vec3, 4>;
+
     /// It shows from the side that cross(b - a, c - a) points to. One without area is dropped.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Makes a piece of the triangles added since the last one. Only pieces are drawn.
@@ -57,6 +60,7 @@ struct Mesh {
     std::vector<MeshVertex> Vertices;
     std::vector<Triangle> Triangles;
     std::vector<Piece> Pieces;
+    std::vector<Wall> Walls;
     MeshBounds Bounds;
     bool HasSeeThroughPieces = false;
     bool IsGround = false; ///< it casts no shadow, and is drawn after all that may stand on it

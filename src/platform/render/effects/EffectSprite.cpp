@@ -28,8 +28,14 @@ float Ragged(std::uint32_t seed, Vec2 at, int lumps) {
 }
 
 Vec2 Smoke(Vec2 at) {
-    const float billow = 0.7f * ValueNoise(1, at * 2.2f) + 0.3f * ValueNoise(2, at * 5.0f);
-    return {0.88f + 0.09f * billow + 0.06f * at.y, Inside(glm::length(at) - 0.16f * billow, 0.58f, 0.27f)};
+    // Overlapping balls, each brighter in its middle.
+    float depth = 0.55f - glm::length(at);
+    for (int ball = 0; ball < 7; ++ball) {
+        const float angle = (ball + 0.3f * HashSigned(1, ball)) * 2 * kPi / 7, radius = 0.3f + 0.09f * HashSigned(2, ball);
+        depth = std::max(depth, radius - glm::distance(at, Vec2(std::cos(angle), std::sin(angle)) * 0.5f));
+    }
+    depth += 0.03f * ValueNoise(2, at * 6.0f);
+    return {0.84f + 0.16f * Ease(depth * 3), Inside(-depth, -0.06f, 0.13f)};
 }
 
 Vec2 Star(Vec2 at) {

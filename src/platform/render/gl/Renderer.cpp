@@ -106,7 +106,7 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     const Screen& screen = world_.Get<Screen>();
     // Several samples a pixel are nearly free on a graphics card; in software a filter is the cheaper way.
     const bool sampled = screen.QualityLevel >= (software_ ? Quality::High : Quality::Medium);
-    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium;
+    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium && screen.RenderSize() == screen.Size();
     const Framebuffer& picture = Fit(picture_, screen.RenderSize(), sampled ? kSamples : 0);
     picture.Bind();
     if (cameras.front()->Clear == Camera::Clearing::Depth) ClearToBlack();
@@ -122,7 +122,7 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     BindTexture(kMainUnit, picture.ColorTexture());
-    resources_.Use("smooth").Set("uTexel", 1.0f / Vec2(from));
+    resources_.Use("smooth");
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

@@ -32,7 +32,7 @@ private:
     bool software_;
     Resources resources_;
     FlatPainter flat_{resources_};
-    ScenePainter scene_{resources_, flat_};
+    ScenePainter scene_{resources_, flat_, software_};
     Shadows shadows_{resources_};
     std::optional<Framebuffer> picture_;
     std::optional<Framebuffer> window_;

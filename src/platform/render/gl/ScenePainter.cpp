@@ -8,9 +8,26 @@ namespace redoubt::gl {
 namespace {
 
 constexpr std::size_t kSkiesKept = 3;
+constexpr std::size_t kTrianglesPerFlush = 6000;
 
 bool IsBlended(const Material& look) {
     return look.Blend != Material::Blending::Opaque || look.Tint.A < 1 || look.ThroughWalls;
+}
+
+bool Shows(const MeshRenderer& renderer, const Shot& shot) {
+    return renderer.Geometry && renderer.Look && shot.Films(renderer);
+}
+
+Viewpoint ViewpointOf(const Shot& shot, Stage& stage, int height) {
+    const Object& eye = shot.Lens.Owner();
+    const Vec4 from = shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1);
+    Viewpoint view = Viewpoint::OfCamera(shot.ViewProjection, from, static_cast<float>(height), shot.Settings.SmallestPixels);
+    // A wall that the near plane may cut open hides nothing.
+    const float nearest = glm::distance(shot.Lens.ViewportToWorld({0, 0, shot.Lens.Near}), eye.Position());
+    for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
+        if (Shows(*renderer, shot) && !IsBlended(*renderer->Look))
+            view.AddWalls(*renderer->Geometry, renderer->Owner().Matrix(), nearest);
+    return view;
 }
 
 void Clear(const Shot& shot) {
@@ -35,15 +52,12 @@ float FadeNearEye(const EffectQuad& quad, Vec3 eye) {
 } // namespace
 
 int ScenePainter::Draw(const Shot& shot, Stage& stage, int height) {
-    const Object& eye = shot.Lens.Owner();
-    const Viewpoint view = Viewpoint::OfCamera(
-        shot.ViewProjection, shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1),
-        static_cast<float>(height), shot.Settings.SmallestPixels);
+    const Viewpoint view = ViewpointOf(shot, stage, height);
     items_.clear();
     corners_.clear();
     prepared_.clear();
     for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
-        if (renderer->Geometry && renderer->Look && shot.Films(*renderer)) Collect(*renderer, view, eye.Position());
+        if (Shows(*renderer, shot)) Collect(*renderer, view, shot.Lens.Owner().Position());
     std::ranges::stable_sort(items_, {}, &Item::Order);
     const std::size_t meshCorners = corners_.size();
     if (shot.Lens.Clear == Camera::Clearing::Sky && !shot.Lens.Orthographic)
@@ -76,8 +90,7 @@ void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, 
         CollectTriangles(mesh, toWorld, view, kind, look.TwoSided, corners_);
         const float distance = mesh.IsGround ? kInfinity : glm::distance(center, eye);
         const float order = pass < Pass::SeeThrough ? distance : -distance;
-        if (corners_.size() > first)
-            items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
+        if (corners_.size() > first) items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
     };
     if (IsBlended(look)) return add(look.ThroughWalls ? Pass::ThroughWalls : Pass::SeeThrough, PieceKind::Any);
     add(mesh.IsGround ? Pass::Ground : Pass::Solid, PieceKind::Solid);
@@ -88,8 +101,16 @@ void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
     Switch(GL_DEPTH_TEST, pass != Pass::ThroughWalls);
     Switch(GL_BLEND, pass >= Pass::SeeThrough);
     glDepthMask(pass < Pass::SeeThrough);
-    for (const Item& item : items_)
-        if (item.When == pass) DrawItem(item, shot, stage);
+    std::size_t unsent = 0;
+    for (const Item& item : items_) {
+        if (item.When != pass) continue;
+        DrawItem(item, shot, stage);
+        // A software renderer's other threads can fill these triangles while this one sets up the next.
+        unsent += item.Count;
+        if (!software_ || unsent < 3 * kTrianglesPerFlush) continue;
+        glFlush();
+        unsent = 0;
+    }
 }
 
 void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
@@ -120,7 +141,7 @@ void ScenePainter::DrawSky(const Shot& shot, std::size_t firstCorner, std::size_
 
 void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view) {
     const Object& eye = shot.Lens.Owner();
-    const Vec3 daylight = glm::min(Rgb(shot.Air.SkyLight) + 0.6f * Rgb(shot.Air.SunColor), 1.0f);
+    const Vec3 daylight = glm::min(Rgb(shot.Air.SkyLight) + 0.85f * Rgb(shot.Air.SunColor), 1.0f);
     const EffectView effectView{eye.Position(),
                                 eye.Right(),
                                 eye.Up(),

@@ -13,7 +13,7 @@ namespace redoubt::gl {
 /// pixels that are left, and then all that is see-through from far to near.
 class ScenePainter {
 public:
-    ScenePainter(Resources& resources, FlatPainter& flat) : resources_(resources), flat_(flat) {}
+    ScenePainter(Resources& resources, FlatPainter& flat, bool software) : resources_(resources), flat_(flat), software_(software) {}
 
     /// Returns the number of mesh triangles drawn.
     int Draw(const Shot& shot, Stage& stage, int height);
@@ -40,6 +40,7 @@ private:
 
     Resources& resources_;
     FlatPainter& flat_;
+    bool software_;
     std::vector<Item> items_;
     std::vector<std::uint32_t> corners_;
     std::vector<EffectQuad> quads_;

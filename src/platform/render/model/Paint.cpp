@@ -11,6 +11,7 @@ constexpr int kLongestColorChain = 8;
 /// Cosines: of the steepest slope that counts as a top, and of the sharpest edge that is smoothed.
 constexpr float kTopFacing = 0.6f;
 constexpr float kSmoothableEdge = 0.45f;
+constexpr float kNarrowestWall = 1.8f;
 
 Color Brightened(Color color, float factor) {
     return color * Color{factor, factor, factor, 1};
@@ -49,6 +50,7 @@ public:
             const std::vector<std::uint32_t> cuts = face.Cuts.empty() ? Fan(face.Corners.size()) : face.Cuts;
             if (!IsJittered() || paint_.Smooth) {
                 WriteFace(face.Corners, cuts);
+ if (!IsJittered() && face.Cuts.empty()) NoteWall(face.Corners);
                 continue;
             }
             for (std::size_t i = 0; i < cuts.size(); i += 3)
@@ -93,6 +95,14 @@ private:
         if (paint_.Top && normal.y > kTopFacing) return *paint_.Top;
         if (!paint_.FadeTo) return paint_.Base;
         return Lerp(paint_.Base, *paint_.FadeTo, InverseLerp(bounds_.Min.y, bounds_.Max.y, point.y));
+    }
+
+    void NoteWall(const Indices& corners) {
+        if (corners.size() != 4 || std::min({paint_.Base.A, paint_.Top.value_or(kWhite).A, paint_.FadeTo.value_or(kWhite).A}) < 1) return;
+        Mesh::Wall wall{points_[corners[0]], points_[corners[1]], points_[corners[2]], points_[corners[3]]};
+        if (mirrored_) std::ranges::reverse(wall);
+        const float shorterSide = std::min(glm::distance(wall[0], wall[1]), glm::distance(wall[1], wall[2]));
+        if (shorterSide >= kNarrowestWall) mesh_.Walls.push_back(wall);
     }
 
     void WriteFace(const Indices& corners, const Indices& cuts) {
