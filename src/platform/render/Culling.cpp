@@ -1,6 +1,7 @@
 #include "platform/render/Culling.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace redoubt {
 namespace {
@@ -18,6 +19,18 @@ bool IsWithin(const std::array<Vec4, Count>& planes, Vec4 place, float margin) {
 
 Vec4 PlaneThrough(Vec3 point, Vec3 normal) {
     return Vec4(normal, -glm::dot(normal, point)) / glm::length(normal);
+}
+
+/// Writes every triangle and keeps those that face the eye: half do, so a branch would be mispredicted all the time.
+void AppendFacing(std::span<const Mesh::Triangle> triangles, Vec4 eye, bool twoSided, std::vector<std::uint32_t>& corners) {
+    const std::size_t before = corners.size();
+    corners.resize(before + 3 * triangles.size());
+    std::uint32_t* end = corners.data() + before;
+    for (const Mesh::Triangle& triangle : triangles) {
+        std::memcpy(end, triangle.Corners.data(), sizeof triangle.Corners);
+        end += 3 * (twoSided | (glm::dot(triangle.Plane, eye) > 0));
+    }
+    corners.resize(end - corners.data());
 }
 
 } // namespace
@@ -43,6 +56,13 @@ bool Viewpoint::Sees(Vec3 center, float radius) const {
     const Vec4 place(center, 1);
     return radius >= glm::dot(SmallestRadius, place) && IsWithin(Planes, place, -radius) &&
            std::ranges::none_of(BehindWalls, [&](const Hidden& hidden) { return IsWithin(hidden.Planes, place, radius); });
+}
+
+Viewpoint Viewpoint::Around(Vec3 center, float radius) const {
+    Viewpoint near{Planes, Eye, SmallestRadius};
+    std::ranges::copy_if(BehindWalls, std::back_inserter(near.BehindWalls),
+                         [&](const Hidden& hidden) { return IsWithin(hidden.Planes, Vec4(center, 1), -radius); });
+    return near;
 }
 
 void Viewpoint::AddWalls(const Mesh& mesh, const Mat4& toWorld, float nearest) {
@@ -71,12 +91,12 @@ void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& vi
     // A transform that flattens an axis has no inverse, and so no back or front.
     twoSided |= glm::any(glm::isnan(localEye) || glm::isinf(localEye));
 
+    const Viewpoint near = view.Around(toWorld * Vec4(mesh.Bounds.Center(), 1), mesh.Bounds.Radius() * scale);
+
     for (const Mesh::Piece& piece : mesh.Pieces) {
         if (kind != PieceKind::Any && piece.SeeThrough != (kind == PieceKind::SeeThrough)) continue;
-        if (!view.Sees(toWorld * Vec4(piece.Center, 1), piece.Radius * scale)) continue;
-        for (const Mesh::Triangle& triangle : std::span(mesh.Triangles).subspan(piece.First, piece.End - piece.First))
-            if (twoSided || glm::dot(triangle.Plane, localEye) > 0)
-                for (const std::uint32_t corner : triangle.Corners) corners.push_back(corner);
+        if (near.Sees(toWorld * Vec4(piece.Center, 1), piece.Radius * scale))
+            AppendFacing(std::span(mesh.Triangles).subspan(piece.First, piece.End - piece.First), localEye, twoSided, corners);
     }
 }
 

@@ -15,6 +15,8 @@ struct Viewpoint {
     static Viewpoint OfSun(Vec3 toSun, const MeshBounds& within);
 
     bool Sees(Vec3 center, float radius) const;
+    /// The same view without the walls that hide no part of that ball.
+    Viewpoint Around(Vec3 center, float radius) const;
     /// Lets the mesh's walls hide things from a point eye, if they fill enough of its view and lie beyond `nearest`.
     void AddWalls(const Mesh& mesh, const Mat4& toWorld, float nearest);
 

@@ -29,6 +29,7 @@ Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius) {
         lamps.Places[i] = {light.Owner().Position(), 1 / light.Range};
         lamps.Colors[i] = Rgb(light.Tint) * light.Intensity;
     }
+    if (shot.WarmsUp) lamps.Count = Lamps::kMost;
     return lamps;
 }
 

@@ -48,7 +48,7 @@ void Shadows::Sweep() {
     std::erase_if(still_, [](const Still& still) { return !still.Place; });
 }
 
-const ShadowMap* Shadows::StillMap(const Shot& shot, Stage& stage) {
+const ShadowMap* Shadows::StillMap(Shot& shot, Stage& stage) {
     const MeshBounds area = AreaOf(*shot.Place);
     const int size = shot.Settings.StillShadowSize;
     std::uint32_t hash = HashMix(HashMix(HashMix(size, shot.Air.ToSun), area.Min), area.Max);
@@ -63,6 +63,7 @@ const ShadowMap* Shadows::StillMap(const Shot& shot, Stage& stage) {
     auto still = std::ranges::find_if(still_, [&](const Still& each) { return each.Place.Get() == shot.Place; });
     if (still == still_.end()) still = still_.insert(still, {shot.Place});
     if (still->Map && still->Drawn == hash) return &*still->Map;
+    shot.WarmsUp = !still->Map && !shot.Lens.Target;
     if (!still->Map || still->Map->Size() != size) still->Map.emplace(size);
     still->Map->Draw(resources_, casters, shot.Air.ToSun, area, shot.Place->Owner().Position().y);
     still->Drawn = hash;

@@ -24,7 +24,7 @@ private:
         std::uint32_t Drawn = 0; ///< a hash of all that the map was drawn from
     };
 
-    const ShadowMap* StillMap(const Shot& shot, Stage& stage);
+    const ShadowMap* StillMap(Shot& shot, Stage& stage);
     const ShadowMap* MovingMap(const Shot& shot, Stage& stage);
 
     Resources& resources_;

@@ -32,6 +32,8 @@ struct Shot {
     Mat4 ViewProjection;
     const ShadowMap* StillShadows = nullptr;
     const ShadowMap* MovingShadows = nullptr;
+    /// The place has just been loaded: the time to compile the shaders that its first muzzle flash will need.
+    bool WarmsUp = false;
 };
 
 } // namespace redoubt::gl
