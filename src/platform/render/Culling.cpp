@@ -22,7 +22,8 @@ Vec4 PlaneThrough(Vec3 point, Vec3 normal) {
 }
 
 /// Writes every triangle and keeps those that face the eye: half do, so a branch would be mispredicted all the time.
-void AppendFacing(std::span<const Mesh::Triangle> triangles, Vec4 eye, bool twoSided, std::vector<std::uint32_t>& corners) {
+void AppendFacing(std::span<const Mesh::Triangle> triangles, Vec4 eye, bool twoSided,
+                  std::vector<std::uint32_t>& corners) {
     const std::size_t before = corners.size();
     corners.resize(before + 3 * triangles.size());
     std::uint32_t* end = corners.data() + before;
@@ -55,7 +56,8 @@ Viewpoint Viewpoint::OfSun(Vec3 toSun, const MeshBounds& within) {
 bool Viewpoint::Sees(Vec3 center, float radius) const {
     const Vec4 place(center, 1);
     return radius >= glm::dot(SmallestRadius, place) && IsWithin(Planes, place, -radius) &&
-           std::ranges::none_of(BehindWalls, [&](const Hidden& hidden) { return IsWithin(hidden.Planes, place, radius); });
+           std::ranges::none_of(BehindWalls,
+                                [&](const Hidden& hidden) { return IsWithin(hidden.Planes, place, radius); });
 }
 
 Viewpoint Viewpoint::Around(Vec3 center, float radius) const {
@@ -96,7 +98,8 @@ void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& vi
     for (const Mesh::Piece& piece : mesh.Pieces) {
         if (kind != PieceKind::Any && piece.SeeThrough != (kind == PieceKind::SeeThrough)) continue;
         if (near.Sees(toWorld * Vec4(piece.Center, 1), piece.Radius * scale))
-            AppendFacing(std::span(mesh.Triangles).subspan(piece.First, piece.End - piece.First), localEye, twoSided, corners);
+            AppendFacing(std::span(mesh.Triangles).subspan(piece.First, piece.End - piece.First), localEye, twoSided,
+                         corners);
     }
 }
 

@@ -26,9 +26,9 @@ struct Viewpoint {
         std::array<Vec4, 5> Planes;
     };
 
-    std::array<Vec4, 6> Planes; ///< unit normals that point inward
-    Vec4 Eye;                   ///< a point, or with w = 0 the direction toward a viewer infinitely far away
-    Vec4 SmallestRadius{0};     ///< as a linear function of the place
+    std::array<Vec4, 6> Planes;           ///< unit normals that point inward
+    Vec4 Eye;                             ///< a point, or with w = 0 the direction toward a viewer infinitely far away
+    Vec4 SmallestRadius{0};               ///< as a linear function of the place
     std::vector<Hidden> BehindWalls = {}; ///< the largest few, largest first
 };
 

@@ -26,10 +26,11 @@ void LineRenderer::AddQuads(std::vector<EffectQuad>& quads, const EffectView& vi
 }
 
 void BlobShadow::AddQuads(std::vector<EffectQuad>& quads, const EffectView& view) const {
+    Vec3 center = Follows ? Follows->Position() : Owner().Position();
+    center.y = Owner().Position().y + kGroundLift;
     const Color color = view.RealShadows ? kBlobColor.WithAlpha(kBlobAlphaUnderRealShadow) : kBlobColor;
-    quads.push_back(
-        {EffectQuad::CornersAround(Owner().Position() + kUp * kGroundLift, kRight * Radius, kForward * Radius),
-         EffectSprite::Blob, color, false, true});
+    quads.push_back({EffectQuad::CornersAround(center, kRight * Radius, kForward * Radius), EffectSprite::Blob, color,
+                     false, true});
 }
 
 std::array<Vec3, 4> BandCorners(Vec3 from, Vec3 to, float width, Vec3 eye) {

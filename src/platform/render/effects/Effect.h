@@ -78,6 +78,7 @@ public:
     void AddQuads(std::vector<EffectQuad>& quads, const EffectView& view) const override;
 
     float Radius;
+    Ref<Object> Follows; ///< optional: the patch lies below this part, such as the hips of a rag doll
 };
 
 /// The corners of a band that faces `eye`; the sprite's top is at `to`.

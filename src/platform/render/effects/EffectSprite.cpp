@@ -31,7 +31,8 @@ Vec2 Smoke(Vec2 at) {
     // Overlapping balls, each brighter in its middle.
     float depth = 0.55f - glm::length(at);
     for (int ball = 0; ball < 7; ++ball) {
-        const float angle = (ball + 0.3f * HashSigned(1, ball)) * 2 * kPi / 7, radius = 0.3f + 0.09f * HashSigned(2, ball);
+        const float angle = (ball + 0.3f * HashSigned(1, ball)) * 2 * kPi / 7,
+                    radius = 0.3f + 0.09f * HashSigned(2, ball);
         depth = std::max(depth, radius - glm::distance(at, Vec2(std::cos(angle), std::sin(angle)) * 0.5f));
     }
     depth += 0.03f * ValueNoise(2, at * 6.0f);

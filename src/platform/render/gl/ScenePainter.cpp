@@ -21,7 +21,8 @@ bool Shows(const MeshRenderer& renderer, const Shot& shot) {
 Viewpoint ViewpointOf(const Shot& shot, Stage& stage, int height) {
     const Object& eye = shot.Lens.Owner();
     const Vec4 from = shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1);
-    Viewpoint view = Viewpoint::OfCamera(shot.ViewProjection, from, static_cast<float>(height), shot.Settings.SmallestPixels);
+    Viewpoint view =
+        Viewpoint::OfCamera(shot.ViewProjection, from, static_cast<float>(height), shot.Settings.SmallestPixels);
     // A wall that the near plane may cut open hides nothing.
     const float nearest = glm::distance(shot.Lens.ViewportToWorld({0, 0, shot.Lens.Near}), eye.Position());
     for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
@@ -90,7 +91,8 @@ void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, 
         CollectTriangles(mesh, toWorld, view, kind, look.TwoSided, corners_);
         const float distance = mesh.IsGround ? kInfinity : glm::distance(center, eye);
         const float order = pass < Pass::SeeThrough ? distance : -distance;
-        if (corners_.size() > first) items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
+        if (corners_.size() > first)
+            items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
     };
     if (IsBlended(look)) return add(look.ThroughWalls ? Pass::ThroughWalls : Pass::SeeThrough, PieceKind::Any);
     add(mesh.IsGround ? Pass::Ground : Pass::Solid, PieceKind::Solid);

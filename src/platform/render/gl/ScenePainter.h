@@ -13,7 +13,8 @@ namespace redoubt::gl {
 /// pixels that are left, and then all that is see-through from far to near.
 class ScenePainter {
 public:
-    ScenePainter(Resources& resources, FlatPainter& flat, bool software) : resources_(resources), flat_(flat), software_(software) {}
+    ScenePainter(Resources& resources, FlatPainter& flat, bool software)
+        : resources_(resources), flat_(flat), software_(software) {}
 
     /// Returns the number of mesh triangles drawn.
     int Draw(const Shot& shot, Stage& stage, int height);

@@ -50,7 +50,7 @@ public:
             const std::vector<std::uint32_t> cuts = face.Cuts.empty() ? Fan(face.Corners.size()) : face.Cuts;
             if (!IsJittered() || paint_.Smooth) {
                 WriteFace(face.Corners, cuts);
- if (!IsJittered() && face.Cuts.empty()) NoteWall(face.Corners);
+                if (!IsJittered() && face.Cuts.empty()) NoteWall(face.Corners);
                 continue;
             }
             for (std::size_t i = 0; i < cuts.size(); i += 3)
@@ -98,7 +98,9 @@ private:
     }
 
     void NoteWall(const Indices& corners) {
-        if (corners.size() != 4 || std::min({paint_.Base.A, paint_.Top.value_or(kWhite).A, paint_.FadeTo.value_or(kWhite).A}) < 1) return;
+        if (corners.size() != 4 ||
+            std::min({paint_.Base.A, paint_.Top.value_or(kWhite).A, paint_.FadeTo.value_or(kWhite).A}) < 1)
+            return;
         Mesh::Wall wall{points_[corners[0]], points_[corners[1]], points_[corners[2]], points_[corners[3]]};
         if (mirrored_) std::ranges::reverse(wall);
         const float shorterSide = std::min(glm::distance(wall[0], wall[1]), glm::distance(wall[1], wall[2]));
