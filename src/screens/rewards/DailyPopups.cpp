@@ -44,7 +44,8 @@ void WidgetDailyChallenge::BuildLayout() {
     lblDescription = card.Description;
     lblPrize = card.Prize;
     prgScores = kit::Bar(body, "prgScores", {{0, 214}, {0, 106}, {1, 0}, {0, 136}}, Tone::Ally);
-    lblScore = kit::Outlined(kit::Text(*prgScores, "lblScore", {}, {Type::Value, Align::Center}));
+    lblScore = kit::Outlined(kit::Text(*prgScores, "lblScore", Column(0, 2, 6), {Type::Value, Align::Right}));
+    lblGoal = kit::Outlined(kit::Text(*prgScores, "lblGoal", Column(1, 2, 6), {Type::Value, Align::Left}));
 }
 
 void WidgetDailyChallenge::UpdateGUIInfo() {
@@ -54,6 +55,7 @@ void WidgetDailyChallenge::UpdateGUIInfo() {
     lblPrize->Text = Format("{0:N0}", task.GoldPrize);
     SetShown(*prgScores, task.MaxScore > 1);
     lblScore->Text = Format("{0:N0}", client.challenge_score);
+    lblGoal->Text = Format("/ {0:N0}", task.MaxScore);
     prgScores->SetValue(std::max(Fraction(client.challenge_score, task.MaxScore), 0.001f));
 }
 

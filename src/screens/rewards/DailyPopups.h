@@ -14,7 +14,7 @@ public:
     void UpdateGUIInfo() override;
 
 private:
-    Ref<Label> lblDescription, lblPrize, lblScore;
+    Ref<Label> lblDescription, lblPrize, lblScore, lblGoal;
     Ref<ProgressBar> prgScores;
 };
 
