@@ -76,7 +76,8 @@ TEST(StartUp, WhatIsDoneWithoutTheServerReachesItAtTheNextStart) {
         type nonsense\n
         expect record gold 60
         tap lblUserIDRestore
-        type \b\b\b\b\b\b\b\b)" + code + R"(
+        type \b\b\b\b\b\b\b\b)" +
+                        code + R"(
         tap btnRecover
         until section Home
         expect record gold 80

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Label.h"
+#include "playtest/Monkey.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Report.h"
 #include "ui/GUIManager.h"
@@ -167,6 +168,8 @@ const Command kCommands[] = {
     {"set", "KEY VALUE (of the record)", Set},
     {"skip", "SECONDS (of the calendar)", [](Run& run, Words& words) { run.Game.SkipTime(ParseInt(words.Next())); }},
     {"resize", "WxH", Resize},
+    {"monkey", "SECONDS (of random input, which must end at home)",
+     [](Run& run, Words& words) { PlayLikeAMonkey(run.Game, ParseFloat(words.Next()), run.Game.Options().Seed); }},
     {"restart", "", [](Run& run, Words&) { run.Game.Restart(); }},
 };
 
