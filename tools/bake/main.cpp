@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bake/BakeSprites.h"
 #include "bake/Commands.h"
 #include "bake/sound/BakeSounds.h"
 
@@ -18,6 +19,7 @@ struct Baker {
 
 constexpr Baker kBakers[] = {
     {"sounds", "Synthesise the sounds and the music", BakeSounds},
+    {"sprites", "Draw the pictures of models that content/pictures.json lists", BakeSprites},
 };
 
 void Run(const Baker& baker, std::string_view prefix) {

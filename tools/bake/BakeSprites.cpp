@@ -1,0 +1,97 @@
+#include "bake/BakeSprites.h"
+
+#include "bake/Studio.h"
+#include "platform/animation/Rig.h"
+#include "platform/core/JsonField.h"
+#include "platform/render/model/ModelInstance.h"
+#include "platform/render/model/Reading.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kLargestSide = 1024;
+constexpr int kOversampling = 3;
+constexpr float kFieldOfView = 18;
+constexpr float kDefaultMargin = 0.04f;
+constexpr Color kRim = Color::Hex(0x93A4B6, 0.55f);
+constexpr int kRimWidth = 2; ///< pixels
+
+glm::ivec2 ReadSize(const JsonField& field) {
+    const std::vector<JsonField> sides = field.Items();
+    if (sides.size() != 2) field.Fail("expected a width and a height");
+    return {ReadCount(sides[0], 1, kLargestSide), ReadCount(sides[1], 1, kLargestSide)};
+}
+
+Object& BuildSubject(Object& set, const JsonField& row) {
+    Object& subject = SpawnModel(set, row["model"].As<std::string>()).Owner();
+    if (row.Has("attach"))
+        for (const auto& [joint, model] : row["attach"].Members())
+            SpawnModel(subject.Child(joint), model.As<std::string>());
+    if (row.Has("clips"))
+        StrikePose(subject, ClipSet::Load(row["clips"].As<std::string>()), row["clip"].As<std::string>(), 0);
+    subject.SetLocalRotation(Euler(row.Get("rot", Vec3(0))));
+    return subject;
+}
+
+/// A little brighter than daylight, with the sun over the viewer's shoulder.
+Environment LightFrom(float viewYaw) {
+    return {.ToSun = Euler(-50, viewYaw + 30, 0) * kForward,
+            .SunColor = {0.42f, 0.39f, 0.33f, 1},
+            .SkyLight = {0.84f, 0.85f, 0.92f, 1},
+            .BounceLight = {0.7f, 0.72f, 0.8f, 1}};
+}
+
+/// The greatest alpha within a rim's width of that pixel.
+float CoverNear(const Image& picture, int x, int y) {
+    int cover = 0;
+    for (int v = std::max(y - kRimWidth, 0); v <= std::min(y + kRimWidth, picture.Height() - 1); ++v)
+        for (int u = std::max(x - kRimWidth, 0); u <= std::min(x + kRimWidth, picture.Width() - 1); ++u)
+            if (std::hypot(u - x, v - y) < kRimWidth + 0.5) cover = std::max<int>(cover, picture.At(u, v).a);
+    return static_cast<float>(cover) / 255;
+}
+
+/// Lays the picture over a pale, slightly larger silhouette, without which black steel is lost on a dark panel.
+Image WithRim(const Image& picture) {
+    Image rimmed = picture;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color own = ToColor(picture.At(x, y));
+            const float alpha = own.a + (1 - own.a) * kRim.a * CoverNear(picture, x, y);
+            Color mixed = Lerp(kRim, own, alpha > 0 ? own.a / alpha : 0);
+            mixed.a = alpha;
+            rimmed.At(x, y) = ToPixel(mixed);
+        }
+    }
+    return rimmed;
+}
+
+Image Draw(Studio& studio, const JsonField& group, const JsonField& row) {
+    group.AllowOnly({"size", "view", "margin", "pictures"});
+    row.AllowOnly({"model", "attach", "clips", "clip", "rot", "view", "margin"});
+    const glm::ivec2 size = ReadSize(group["size"]);
+    const Vec2 view = row.Get("view", group["view"].As<Vec2>());
+    const Object& subject = BuildSubject(studio.NewSet(), row);
+    studio.Frame(subject, view, size, row.Get("margin", group.Get("margin", kDefaultMargin)));
+    studio.Light(LightFrom(view.x));
+    return WithRim(studio.Shoot(size, kOversampling));
+}
+
+} // namespace
+
+int BakeSprites(const Path& folder, std::string_view prefix) {
+    Studio studio;
+    studio.Lens().Clear = Camera::Clearing::Color;
+    studio.Lens().Background = kClear;
+    studio.Lens().FieldOfView = kFieldOfView;
+    int count = 0;
+    for (const JsonField& group : JsonField::Load(ContentPath("pictures.json")).Items()) {
+        for (const auto& [name, row] : group["pictures"].Members()) {
+            if (!name.starts_with(prefix)) continue;
+            Draw(studio, group, row).Save(folder / (name + ".png"));
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace redoubt
