@@ -56,9 +56,9 @@ Image WithRim(const Image& picture) {
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const Color own = ToColor(picture.At(x, y));
-            const float alpha = own.a + (1 - own.a) * kRim.a * CoverNear(picture, x, y);
-            Color mixed = Lerp(kRim, own, alpha > 0 ? own.a / alpha : 0);
-            mixed.a = alpha;
+            const float alpha = own.A + (1 - own.A) * kRim.A * CoverNear(picture, x, y);
+            Color mixed = Lerp(kRim, own, alpha > 0 ? own.A / alpha : 0);
+            mixed.A = alpha;
             rimmed.At(x, y) = ToPixel(mixed);
         }
     }
