@@ -1,5 +1,5 @@
 // Every system of the platform in one scene. With REDOUBT_WATCH set to a folder, the pictures are saved there, and
-// where there is a display the scene plays in a real window.
+// with SDL_VIDEODRIVER=x11 as well the scene plays in a real window.
 #include <gtest/gtest.h>
 
 #include "platform/Display.h"
@@ -93,7 +93,7 @@ protected:
     }
 
     const char* watchFolder = std::getenv("REDOUBT_WATCH");
-    const bool onDisplay = watchFolder && std::getenv("DISPLAY");
+    const bool onDisplay = watchFolder && std::getenv("SDL_VIDEODRIVER") != std::string_view("offscreen");
     Engine engine;
     World& world = engine.GetWorld();
     Display& display = world.Install<Display>(world, WindowOptions{.Title = "Yard", .Offscreen = !onDisplay});

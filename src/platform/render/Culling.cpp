@@ -95,12 +95,17 @@ void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& vi
 
     const Viewpoint near = view.Around(toWorld * Vec4(mesh.Bounds.Center(), 1), mesh.Bounds.Radius() * scale);
 
+    std::vector<std::pair<float, const Mesh::Piece*>> seen;
     for (const Mesh::Piece& piece : mesh.Pieces) {
         if (kind != PieceKind::Any && piece.SeeThrough != (kind == PieceKind::SeeThrough)) continue;
-        if (near.Sees(toWorld * Vec4(piece.Center, 1), piece.Radius * scale))
-            AppendFacing(std::span(mesh.Triangles).subspan(piece.First, piece.End - piece.First), localEye, twoSided,
-                         corners);
+        const Vec3 center = toWorld * Vec4(piece.Center, 1);
+        if (near.Sees(center, piece.Radius * scale)) seen.emplace_back(glm::distance(center, Vec3(view.Eye)), &piece);
     }
+    // With the nearest first, the depth test spares the pixels behind it. The ground is in its best order already.
+    if (kind == PieceKind::Solid && view.Eye.w != 0 && !mesh.IsGround) std::ranges::sort(seen);
+    for (const auto& [distance, piece] : seen)
+        AppendFacing(std::span(mesh.Triangles).subspan(piece->First, piece->End - piece->First), localEye, twoSided,
+                     corners);
 }
 
 float LargestScale(const Mat4& transform) {

@@ -6,6 +6,7 @@ namespace redoubt {
 namespace {
 
 constexpr int kMostParticles = 1000;
+constexpr float kLargestBulge = 0.6f;
 
 Vec3 DirectionInCone(Vec3 axis, float degrees, Random& random) {
     const float along = random.Range(std::cos(glm::radians(degrees)), 1.0f);
@@ -119,8 +120,11 @@ EffectQuad ParticleSystem::QuadOf(const Particle& particle, const EffectView& vi
     }
     const Vec3 right = layer.Level ? kRight : view.Right, up = layer.Level ? kForward : view.Up;
     const Vec2 turn = Vec2(std::cos(glm::radians(particle.Angle)), std::sin(glm::radians(particle.Angle))) * (size / 2);
-    quad.Corners =
-        EffectQuad::CornersAround(particle.Position, right * turn.x + up * turn.y, up * turn.x - right * turn.y);
+    // A puff is drawn at its near side, so that the wall or ground it came from cuts less of it off.
+    const Vec3 toEye = view.Eye - particle.Position;
+    const float bulge = layer.Level ? 0 : std::min({0.3f * size, kLargestBulge, 0.1f * glm::length(toEye)});
+    quad.Corners = EffectQuad::CornersAround(particle.Position + Normalized(toEye) * bulge,
+                                             right * turn.x + up * turn.y, up * turn.x - right * turn.y);
     return quad;
 }
 
