@@ -65,13 +65,23 @@ Image WithRim(const Image& picture) {
     return rimmed;
 }
 
+/// Fills the picture's height with the subject between two heights, and lets the rest run off the edges.
+void FrameCrop(Studio& studio, Vec2 view, Vec2 heights) {
+    const Vec3 middle = kUp * (heights.x + heights.y) / 2.0f;
+    const float distance = (heights.y - heights.x) / 2 / std::tan(glm::radians(kFieldOfView) / 2);
+    studio.Aim(middle - Euler(view.y, view.x + 180, 0) * kForward * distance, middle);
+}
+
 Image Draw(Studio& studio, const JsonField& group, const JsonField& row) {
-    group.AllowOnly({"size", "view", "margin", "pictures"});
-    row.AllowOnly({"model", "attach", "clips", "clip", "rot", "view", "margin"});
+    group.AllowOnly({"size", "view", "margin", "crop", "pictures"});
+    row.AllowOnly({"model", "attach", "clips", "clip", "rot", "view", "margin", "crop"});
     const glm::ivec2 size = ReadSize(group["size"]);
     const Vec2 view = row.Get("view", group["view"].As<Vec2>());
     const Object& subject = BuildSubject(studio.NewSet(), row);
-    studio.Frame(subject, view, size, row.Get("margin", group.Get("margin", kDefaultMargin)));
+    if (row.Has("crop") || group.Has("crop"))
+        FrameCrop(studio, view, (row.Has("crop") ? row : group)["crop"].As<Vec2>());
+    else
+        studio.Frame(subject, view, size, row.Get("margin", group.Get("margin", kDefaultMargin)));
     studio.Light(LightFrom(view.x));
     return WithRim(studio.Shoot(size, kOversampling));
 }
