@@ -21,6 +21,7 @@ struct ScreenSignals {
     Signal<int> WeaponAmmoRewarded;    ///< The rounds that a video earned.
     Signal<int> EquipmentAmmoRewarded; ///< The charges that a video earned.
 
+    Signal<> SearchFailed;           ///< The server did not answer a search for an opponent.
     Signal<> OpponentChosen;         ///< `GameManager::Opponent` is ready for the opponent base section.
     Signal<> TutorialOpponentChosen; ///< Follows `OpponentChosen` when the tutorial waits to show its next step.
 

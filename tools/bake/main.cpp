@@ -4,6 +4,7 @@
 
 #include "bake/BakeSprites.h"
 #include "bake/Commands.h"
+#include "bake/Regions.h"
 #include "bake/sound/BakeSounds.h"
 
 namespace redoubt {
@@ -18,6 +19,7 @@ struct Baker {
 };
 
 constexpr Baker kBakers[] = {
+    {"regions", "Picture each level from above, and find its spawn points", BakeRegions},
     {"sounds", "Synthesise the sounds and the music", BakeSounds},
     {"sprites", "Draw the pictures of models that content/pictures.json lists", BakeSprites},
 };

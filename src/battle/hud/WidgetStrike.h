@@ -21,6 +21,7 @@ class Label;
 class Minimap;
 class ProgressBar;
 class Sprite;
+struct DesktopControls;
 
 /// The screen of a running strike, and the keeper of its clock and score. Switching it on begins the battle; the
 /// counters stand until the next one, for the result screen to read.
@@ -76,6 +77,8 @@ public:
     int BonusGathered = 0;
 
 private:
+    static constexpr int kAllStars = 3;
+
     /// A button that a key presses on a desktop.
     struct KeyBinding {
         Key Which;
@@ -91,9 +94,12 @@ private:
     void BuildWeaponPanel(Widget& right);
     void BuildButtons(Widget& right);
     void BuildBottom();
+    void BuildRetreatDialog();
     Button& Bind(Button& button, Key key, void (WidgetStrike::*handler)());
     void PlaceFireButtons();
-    void OfferDesktopControls();
+    void UpdateControls();
+    DesktopControls KeysAndMouse() const;
+    void ToggleRetreat();
 
     void ResetScore();
     void PrepareForBattle();
@@ -103,11 +109,12 @@ private:
     void TickClock();
     void ShowClock();
     void PlayQueuedEffects();
+    void OnBannerEnded();
     void LaunchEquipment(int equiptID);
     void ShowEquipment();
 
     Ref<Label> lblMoney, lblEquipt1Ammo, lblEquipt2Ammo;
-    Ref<Widget> icnShoot;
+    Ref<Widget> icnShoot, retreatDialog_;
     Ref<Button> icnZoom, icnReload, btnCrouch, btnEquipt1, btnEquipt2;
     Ref<Sprite> icnEquipt1, icnEquipt2;
     Ref<Minimap> minimap_;

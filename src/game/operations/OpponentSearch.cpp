@@ -117,7 +117,7 @@ void PacketManager::MissionSearch4Opp(ATTACK_MODE attackMode, ReplyCallback call
     AddPacket({.PType = isTutorial ? PacketType::Offline : PacketType::Online,
                .Url = Format("find_opp/{0}/{1}", Player().trophy, kSearchSize),
                .Callback = [isTutorial, callBack = std::move(callBack)](const Reply& reply) {
-                   if (!reply) return;
+                   if (!reply) return Me->Screens.SearchFailed();
                    isTutorial ? AttackTutorialBase() : ChooseOpponent(*reply);
                    if (callBack) callBack(reply);
                }});

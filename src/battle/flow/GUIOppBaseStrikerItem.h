@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/widgets/Widget.h"
+
+namespace redoubt {
+
+class Button;
+class GUIUpgradeBotEffect;
+class Label;
+class Sprite;
+
+/// One striker bot in the list from which the team of a strike is picked.
+class GUIOppBaseStrikerItem : public Component {
+public:
+    static GUIOppBaseStrikerItem& Build(Widget& list, Anchors edges, int strikerId);
+
+    bool IsSelected() const { return isSelected_; }
+    void SetSelected(bool selected);
+    /// It has been recruited.
+    bool IsEnabled() const { return isEnabled_; }
+    /// Recruited, and neither upgrading nor healing.
+    bool IsReady() const;
+    void UpdateGUIInfo();
+
+    int StrikerID = 0;
+    Ref<Button> btnMain;
+
+private:
+    Ref<Widget> MainBack, DisabledBack, icnSelect, icnDeselect, upgHealing, upgUpgrading;
+    Ref<Label> lblBotName;
+    Ref<Sprite> icnBot;
+    bool isSelected_ = false, isEnabled_ = false;
+};
+
+} // namespace redoubt

@@ -1,0 +1,68 @@
+#include "battle/flow/WidgetAttackSearch.h"
+
+#include "battle/flow/MenuMusic.h"
+#include "game/GameManager.h"
+#include "game/PacketManager.h"
+#include "ui/GUIManager.h"
+#include "ui/elements/Decorations.h"
+#include "ui/elements/Motion.h"
+#include "ui/kit/Frames.h"
+#include "ui/kit/Kit.h"
+
+namespace redoubt {
+namespace {
+
+/// How far to the left the two soldiers start, in UI units.
+constexpr float initsoldierPos = -520;
+
+void Approach(const Widget& soldier, float share) {
+    SetShift(soldier, {Lerp(soldier.Owner().LocalPosition().x, 0, share), 0});
+}
+
+} // namespace
+
+void WidgetAttackSearch::BuildLayout() {
+    HideBottom = true;
+    Widget& page = kit::Page(*this);
+    sprSoldier2 = kit::Picture(page, "sprSoldier2", Anchors::At(spot::kBottom, {360, 360}, {-340, 110}), "striker 1");
+    sprSoldier2->Tint = theme::ColorOf(Tone::Quiet);
+    sprSoldier1 = kit::Picture(page, "sprSoldier1", Anchors::At(spot::kBottom, {420, 420}, {-200, 110}), "striker 0");
+    kit::Block(page, "Rule", Anchors::At(spot::kBottom, {880, 2}, {0, 108}), Tone::Outline);
+    GUIRadarEffect::Build(page, Anchors::At(spot::kBottom, {400, 400}, {220, 150}));
+
+    searching_ = kit::Text(page, "lblSearching", Anchors::BottomBand(64, 24), {Type::Heading, Align::Center},
+                           "Searching for a target...");
+    failed_ = kit::Group(page, "Failed", Anchors::At(spot::kBottom, {880, 72}, {0, 18}));
+    kit::Paragraph(*failed_, "lblFailed", Anchors::Fill(0, 0, 340, 0), {Type::Value, Align::Start, Tone::Enemy},
+                   "The search failed: the server did not answer.");
+    kit::TextButton(*failed_, "btnBackToMap", Anchors::RightBand(320), ButtonKind::Main, "BACK TO THE MAP")
+        .Clicked.Connect([] { GUIManager::GoToSection(SECTION::AttackInit); });
+}
+
+void WidgetAttackSearch::SetData(const std::string& serializedData) {
+    MenuWidget::SetData(serializedData);
+    GUIManager::UpdateGUITrophy(true);
+    GUIManager::UpdateGUIXP(true);
+    SetShown(*searching_, true);
+    SetShown(*failed_, false);
+    SetShift(*sprSoldier1, {initsoldierPos, 0});
+    SetShift(*sprSoldier2, {initsoldierPos, 0});
+
+    const GameManager& manager = *GameManager::Me;
+    const bool isTutorial = manager.TutorialIsRunning();
+    PacketManager::MissionSearch4Opp(isTutorial ? ATTACK_MODE::Tutorial : manager.AttackWhome);
+}
+
+void WidgetAttackSearch::ShowFailure() {
+    SetShown(*searching_, false);
+    SetShown(*failed_, true);
+}
+
+void WidgetAttackSearch::Update() {
+    MenuWidget::Update();
+    Approach(*sprSoldier1, 5 * Time().Delta);
+    Approach(*sprSoldier2, 3.5f * Time().Delta);
+    if (IsOpen()) FadeMenuMusic(false, Time().Delta);
+}
+
+} // namespace redoubt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/navigation/MenuWidget.h"
+
+namespace redoubt {
+
+/// Pays for a search, and shows a radar until the answer opens the base's preview.
+class WidgetAttackSearch : public MenuWidget {
+public:
+    void BuildLayout() override;
+    void SetData(const std::string& serializedData) override;
+    void Update() override;
+
+    /// The search went unanswered: offers the way back. Until then there is none, as a late answer would replace the
+    /// opponent of whatever the player had gone on to.
+    void ShowFailure();
+
+private:
+    Ref<Widget> sprSoldier1, sprSoldier2, searching_, failed_;
+};
+
+} // namespace redoubt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/base/SpecialTower.h"
+
+namespace redoubt {
+
+class GUIOppBaseTower;
+class Widget;
+
+/// Marks the bomb case or the safe: faintly where it is in view, and boldly at the screen's edge where it is not.
+/// It switches itself off once its object is gone.
+class GUITowerIndicator : public Component {
+public:
+    /// `parent` must fill the screen.
+    static GUITowerIndicator& Build(Widget& parent, SpecialTower::SpecialTowerID type);
+
+private:
+    void LateUpdate() override;
+
+    SpecialTower::SpecialTowerID IndicatorType{};
+    Ref<GUIOppBaseTower> Effect;
+    Ref<Widget> icnFlash;
+};
+
+} // namespace redoubt
