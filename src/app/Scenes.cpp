@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "battle/level/LevelTemplate.h"
+#include "platform/render/model/ModelLibrary.h"
 #include "app/LaunchOptions.h"
 #include "app/Loading.h"
 #include "app/MainGameObject.h"
@@ -58,7 +60,10 @@ void DefineScenes(World& world, const GameSetup& setup) {
 
     world.DefineScene(kHangarScene, [](World&) {});
 
-    for (int regionId = 1; regionId <= kLevelCount; ++regionId) world.DefineScene(LevelScene(regionId), [](World&) {});
+    for (int regionId = 1; regionId <= kLevelCount; ++regionId)
+        world.DefineScene(LevelScene(regionId), [regionId](World& into) {
+            BuildLevel(into, into.Get<ModelLibrary>().LoadLevel(LevelScene(regionId)));
+        });
 }
 
 } // namespace redoubt

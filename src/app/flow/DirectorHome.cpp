@@ -1,4 +1,9 @@
 #include "app/flow/Director.h"
+#include "battle/base/BaseObject.h"
+#include "battle/base/SavedLayouts.h"
+#include "battle/bots/cover/StrikeCoverManager.h"
+#include "battle/level/LevelManager.h"
+#include "platform/core/Preferences.h"
 #include "battle/flow/WidgetLoadBase.h"
 #include "foundation/CommonDB.h"
 #include "game/GameManager.h"
@@ -28,7 +33,18 @@ void EnterBuildMode(World& world) {
     GameManager::GameMode = GameMODE::Build;
     world.Get<Screen>().Fog = true;
     GUIManager::Me->TopWidget->Owner().SetActive(true);
+    LevelManager::Me->Owner().SetActive(true);
+    StrikeCoverManager::Me->Owner().SetActive(false);
     manager.StrikeTeamParent->SetActive(false);
+}
+
+void LayOutBase(World& world) {
+    const int regionId = GameManager::Client.region_id;
+    if (std::exchange(GameManager::UsrChangedRegion, false)) {
+        RestoreRegionLayout(world.Get<Preferences>(), regionId);
+        PacketManager::RegionChange(regionId - 1);
+    }
+    if (LoadBaseObjects(GameMODE::Build)) PacketManager::RegionChange(regionId - 1);
 }
 
 void PlayMenuMusic() {
@@ -51,6 +67,7 @@ void Director::MainBaseLoadingIsDone() {
     if (FirstTimeMainbase) PullNews();
     PacketManager::CheckAndFinishChallenge();
     EnterBuildMode(GetWorld());
+    LayOutBase(GetWorld());
 
     GUIManager::Me->LoadMainBaseScreen->SetPercent(1);
     GUIManager::GoToSection(SectionFor(GameManager::MainBaseMode));

@@ -81,7 +81,7 @@ void Director::OnFirstFrame() {
 
 void Director::BeginWithRecord() {
     CallAfter(1, [this] { MainClientLoadFinished(); });
-    GetWorld().Build([this] { BuildBaseObjects(GetWorld()); });
+    GetWorld().Build(BuildBaseObjects);
     LoadBuiltInBases();
 }
 

@@ -1,4 +1,9 @@
 #include "app/flow/Director.h"
+#include "battle/base/BaseObject.h"
+#include "battle/bots/BotStriker.h"
+#include "battle/bots/cover/StrikeCoverManager.h"
+#include "battle/level/LevelManager.h"
+#include "platform/audio/AudioSource.h"
 #include "battle/flow/WidgetLoadBase.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
@@ -13,7 +18,29 @@ void EnterStrikeMode(World& world) {
     GameManager::GameMode = GameMODE::PrepareStrike;
     world.Get<Screen>().Fog = false;
     GUIManager::Me->TopWidget->Owner().SetActive(false);
+    LevelManager::Me->Owner().SetActive(false);
     GameManager::Me->StrikeTeamParent->SetActive(true);
+    StrikeCoverManager::Me->Owner().SetActive(true);
+}
+
+/// The player must be in place: the strikers start beside him.
+void DeployBots() {
+    StrikeCoverManager::Me->ResetCovers();
+    LoadBaseObjects(GameMODE::Strike);
+    for (std::size_t i = 0; i < GameManager::StrikerBots.size(); ++i)
+        GameManager::StrikerBots[i]->Reset(GameManager::StrikerTeamID[i]);
+}
+
+void PlayLevelSounds() {
+    const auto play = [](AudioSource& source, const AudioClip& clip, float volume) {
+        source.Stop();
+        source.Clip = clip;
+        source.Volume = volume;
+        source.Play();
+    };
+    const GameManager& manager = *GameManager::Me;
+    play(*manager.AmbientAudio, LevelManager::Me->AmbientAudioClip, manager.AmbientMaxVolume);
+    play(*manager.BackgroundMusic, LevelManager::Me->BackgroundMusicClip, manager.BackgroundMusicMaxVolume);
 }
 
 } // namespace
@@ -22,9 +49,11 @@ void Director::OppBaseLoadingIsDone() {
     AsyncOpLevel = nullptr;
     TarnelDebug::Log(Format("{0}", GameManager::Me->DynamicDifficulty));
     EnterStrikeMode(GetWorld());
+    DeployBots();
 
     GUIManager::Me->LoadOppBaseScreen->SetPercent(1);
     GUIManager::GoToSection(SECTION::StrikeBegin);
+    PlayLevelSounds();
 }
 
 } // namespace redoubt

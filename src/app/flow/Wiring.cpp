@@ -1,5 +1,9 @@
 #include "app/flow/Wiring.h"
 
+#include "app/Scenes.h"
+#include "battle/level/BuildTimeCamera.h"
+#include "battle/level/LevelManager.h"
+#include "battle/level/LineOfSight.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/audio/Audio.h"
@@ -41,6 +45,15 @@ void ConnectServices(const ServiceObjects& services) {
     });
 }
 
+void AimLevelCamera(const SectionStruct& row, SECTION) {
+    if (!LevelManager::Me) return;
+    const LevelManager& level = *LevelManager::Me;
+    level.BuildCamera->Owner().SetActive(row.VisibleCamera == SectionStruct::CAMERA::Level);
+    level.BuildCamera->ChangeState();
+    level.LOSPlane->SetSelectedTower(nullptr);
+    if (row.Section == SECTION::Home) level.GetWorld().SetActiveScene(LevelScene(GameManager::Client.region_id));
+}
+
 void ConnectClicks(World& world) {
     world.Get<Widgets>().ButtonClicked.Connect(
         [&world](Button&) { world.Get<Audio>().Play(AudioClip{"ui_click"}, GameManager::Me->GUIVolume); });
@@ -51,6 +64,7 @@ void ConnectClicks(World& world) {
 void ConnectLayers(GUIManager& gui, const ServiceObjects& services) {
     ConnectOperations(gui, PacketManager::Me->Screens);
     ConnectServices(services);
+    gui.SectionChanged.Connect(AimLevelCamera);
     ConnectClicks(gui.GetWorld());
 }
 

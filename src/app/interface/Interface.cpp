@@ -1,5 +1,7 @@
 #include "app/interface/Interface.h"
 
+#include "app/TouchRouting.h"
+#include "ui/elements/FPSDisplay.h"
 #include "screens/home/WidgetBottom.h"
 #include "ui/GUIManager.h"
 
@@ -7,6 +9,8 @@ namespace redoubt {
 
 GUIManager& BuildInterface(World& world) {
     GUIManager& gui = GUIManager::Build(world);
+    RouteFreeTouches(gui);
+    FPSDisplay::Build(gui.SheetOf(Sheet::Notices));
     AddHomeScreens(gui);
     AddBaseScreens(gui);
     AddArmouryScreens(gui);

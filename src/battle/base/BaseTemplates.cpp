@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "battle/level/Props.h"
+#include "platform/render/TextMesh.h"
 #include "battle/base/DefendShield.h"
 #include "battle/base/DefendTower.h"
 #include "battle/base/SpecialTower.h"
@@ -84,12 +86,19 @@ void MakeSelectable(Object& object, Vec3 size) {
     object.Add<AudioSource>(AudioClip{"tower_select"});
 }
 
-/// At home it stands on a marked pad; in a strike a ring shows from where the player can work on it.
+/// In a strike it is solid, and a ring shows from where the player can work on it.
 void AddSpecialModels(Object& object, const std::string& name, Ref<Object>& buildTime, Ref<Object>& attackTime) {
     buildTime = SpawnModel(object, "base/" + name).Owner();
     const ModelInstance& armed = SpawnModel(object, "base/" + name);
     armed.Find("Armed")->SetActive(true);
     attackTime = armed.Owner();
+    if (Object* clock = armed.Find("Clock")) {
+        clock->Add<TextMesh>(0.2f, Color::Hex(0xFF3B30));
+        clock->Add<BombTimer>();
+    }
+    Object& barrier = attackTime->AddChild("Barrier");
+    barrier.SetLayer(Layers::Barrier);
+    barrier.Add<BoxCollider>(Vec3(1.1f, 1.2f, 1), kUp * 0.6f);
 }
 
 } // namespace
@@ -115,11 +124,6 @@ SpecialTower& BuildSpecialTower(Object& parent) {
     special.Offset = {0, 1, 0};
     AddSpecialModels(object, "bomb", special.BuildTimeBomb, special.AttackTimeBomb);
     AddSpecialModels(object, "safe", special.BuildTimeSafe, special.AttackTimeSafe);
-    for (const Ref<Object>& armed : {special.AttackTimeBomb, special.AttackTimeSafe}) {
-        Object& barrier = armed->AddChild("Barrier");
-        barrier.SetLayer(Layers::Barrier);
-        barrier.Add<BoxCollider>(Vec3(1.1f, 1.2f, 1), kUp * 0.6f);
-    }
     MakeSelectable(object, {2.8f, 1.8f, 2.8f});
     return special;
 }

@@ -157,6 +157,11 @@ void DefendTower::UpdateGUIInfo() {
     SetShown(*ShowcaseBot, !upgrading);
 }
 
+void DefendTower::UpdateAll() {
+    for (const Ref<DefendTower>& tower : GameManager::DefendTowers)
+        if (tower) tower->UpdateGUIInfo();
+}
+
 void DefendTower::OnEnable() {
     if (GuiTowerOverlayEffect) SetShown(*GuiTowerOverlayEffect, true);
 }

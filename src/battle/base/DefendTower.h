@@ -49,6 +49,7 @@ public:
 
     /// Refreshes the overlay, the shield and the idle figure, always from the player's record.
     void UpdateGUIInfo();
+    static void UpdateAll();
 
     void OnEnable() override;
     void OnDisable() override;

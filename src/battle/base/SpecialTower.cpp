@@ -1,10 +1,13 @@
 #include "battle/base/SpecialTower.h"
 
 #include "battle/base/overlays/GUISpecialTowerOverlayEffect.h"
+#include "battle/hud/GUIStrikeProgress.h"
+#include "battle/hud/WidgetStrike.h"
 #include "battle/player/PlayerAssets.h"
 #include "foundation/CommonDB.h"
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
+#include "platform/render/effects/ParticleSystem.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Kit.h"
 
@@ -78,8 +81,18 @@ void SpecialTower::Update() {
         return;
     }
     ProgressAmount += step;
-    Progressed(*this);
-    if (ProgressAmount >= 1) Owner().SetActive(false);
+    using enum GUIStrikeProgress::TYPE;
+    GUIManager::Me->StrikeHUD->Progress->Show(IsBomb() ? Bomb : Safe, ProgressAmount);
+    if (ProgressAmount >= 1) Finish();
+}
+
+void SpecialTower::Finish() {
+    WidgetStrike& hud = *GUIManager::Me->StrikeHUD;
+    hud.ShowBonusEffect(IsBomb() ? BonusID::BombDiffused : BonusID::SafeBroken);
+    hud.ShowBonusEffect(BonusID::StarCollected);
+    if (!IsBomb()) hud.ShowMoneyEffect(RoundToInt(CommonDB::LootPercent * static_cast<float>(GameManager::Opponent.money)));
+    PlayParticles(GetWorld(), IsBomb() ? "pickup" : "coins", TargetPosition());
+    Owner().SetActive(false);
 }
 
 void SpecialTower::OnEnable() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/base/BaseObject.h"
-#include "platform/core/Signal.h"
 
 namespace redoubt {
 
@@ -24,8 +23,6 @@ public:
     Ref<GUISpecialTowerOverlayEffect> GuiOverlayEffect;
     /// Done at 1.
     float ProgressAmount = 0;
-    /// Raised in each frame in which the player works on it; the last time with `ProgressAmount` at 1 or more.
-    Signal<const SpecialTower&> Progressed;
 
     bool IsBomb() const { return TowerID == SpecialTowerID::Bomb; }
 
@@ -49,6 +46,7 @@ private:
     void OnSelected() override;
     void OnDeselected() override;
     GridPosition& PlaceIn(GameClient& record) const;
+    void Finish();
 };
 
 } // namespace redoubt

@@ -1,5 +1,9 @@
 #include "battle/level/Props.h"
 
+#include "battle/hud/WidgetStrike.h"
+#include "platform/render/TextMesh.h"
+#include "platform/widgets/Label.h"
+#include "ui/GUIManager.h"
 #include "battle/player/PlayerAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
@@ -12,6 +16,10 @@ void PoliceCarLightAnimation::Update() {
 
 void BillboardClouds::Update() {
     if (PlayerAssets::Me) Owner().LookAt(PlayerAssets::Me->FPSCamera->Owner().Position());
+}
+
+void BombTimer::Update() {
+    if (const auto& hud = GUIManager::Me->StrikeHUD) Owner().Get<TextMesh>()->SetText(hud->lblTime->Text);
 }
 
 void SimpleColorCorrection::Update() {

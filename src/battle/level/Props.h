@@ -25,6 +25,12 @@ public:
     void Update() override;
 };
 
+/// Shows the battle's clock in the 3D text on its object.
+class BombTimer final : public Component {
+public:
+    void Update() override;
+};
+
 /// Tints all that the camera on its object draws.
 class SimpleColorCorrection final : public Component {
 public:

@@ -1,5 +1,6 @@
 #include "screens/home/WidgetHome.h"
 
+#include "battle/base/DefendTower.h"
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
@@ -43,6 +44,7 @@ void WidgetHome::UpdateGUIInfo() {
     GuiDailyRewardSmall->UpdateGuiInfo();
     GuiDailyChallengeSmall->UpdateGuiInfo();
     GuiATM->UpdateGuiInfo();
+    DefendTower::UpdateAll();
 }
 
 void WidgetHome::btnWeeklyCompetetion_Clicked() {
