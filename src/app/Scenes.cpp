@@ -1,16 +1,16 @@
 #include "app/Scenes.h"
 
-#include "battle/level/LevelTemplate.h"
-#include "platform/render/model/ModelLibrary.h"
 #include "app/LaunchOptions.h"
 #include "app/Loading.h"
 #include "app/MainGameObject.h"
 #include "app/flow/Director.h"
+#include "battle/level/LevelTemplate.h"
 #include "foundation/Settings.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "game/ServerManager.h"
 #include "platform/core/Format.h"
+#include "platform/render/model/ModelLibrary.h"
 #include "platform/scene/World.h"
 
 namespace redoubt {

@@ -1,9 +1,9 @@
 #include "app/interface/Interface.h"
 
 #include "app/TouchRouting.h"
-#include "ui/elements/FPSDisplay.h"
 #include "screens/home/WidgetBottom.h"
 #include "ui/GUIManager.h"
+#include "ui/elements/FPSDisplay.h"
 
 namespace redoubt {
 

@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "battle/level/Props.h"
-#include "platform/render/TextMesh.h"
 #include "battle/base/DefendShield.h"
 #include "battle/base/DefendTower.h"
 #include "battle/base/SpecialTower.h"
 #include "battle/bots/BotDefenderShowcase.h"
 #include "battle/bots/BotDefenderTerrorist.h"
 #include "battle/bots/BotTemplates.h"
+#include "battle/level/Props.h"
 #include "game/Layers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/model/ModelInstance.h"
 #include "platform/scene/DisableLater.h"

@@ -39,8 +39,9 @@ std::vector<int> Numbers(const std::string& entry, std::size_t count) {
 void SaveRegionLayout(Preferences& preferences, const GameClient& client) {
     for (int slot = 0; slot < GameClient::kTowerSlots; ++slot) {
         const ClientTower& tower = client.towers_data[slot];
-        preferences.SetString(TowerKey(client.region_id, slot), Format("{0}#{1}#{2}", Fields(tower.Position),
-                                                                       tower.Rotation, static_cast<int>(tower.ExtraFlags)));
+        preferences.SetString(
+            TowerKey(client.region_id, slot),
+            Format("{0}#{1}#{2}", Fields(tower.Position), tower.Rotation, static_cast<int>(tower.ExtraFlags)));
     }
     preferences.SetString(SpecialKey(client.region_id, true), Fields(client.bomb_pos));
     preferences.SetString(SpecialKey(client.region_id, false), Fields(client.safe_pos));

@@ -7,6 +7,7 @@
 #include "foundation/CommonDB.h"
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Kit.h"
@@ -90,7 +91,9 @@ void SpecialTower::Finish() {
     WidgetStrike& hud = *GUIManager::Me->StrikeHUD;
     hud.ShowBonusEffect(IsBomb() ? BonusID::BombDiffused : BonusID::SafeBroken);
     hud.ShowBonusEffect(BonusID::StarCollected);
-    if (!IsBomb()) hud.ShowMoneyEffect(RoundToInt(CommonDB::LootPercent * static_cast<float>(GameManager::Opponent.money)));
+    if (!IsBomb())
+        hud.ShowMoneyEffect(RoundToInt(CommonDB::LootPercent * static_cast<float>(GameManager::Opponent.money)));
+    System<Audio>().Play(AudioClip{IsBomb() ? "bomb_defused" : "safe_open"});
     PlayParticles(GetWorld(), IsBomb() ? "pickup" : "coins", TargetPosition());
     Owner().SetActive(false);
 }

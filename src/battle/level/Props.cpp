@@ -1,12 +1,12 @@
 #include "battle/level/Props.h"
 
 #include "battle/hud/WidgetStrike.h"
-#include "platform/render/TextMesh.h"
-#include "platform/widgets/Label.h"
-#include "ui/GUIManager.h"
 #include "battle/player/PlayerAssets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
+#include "platform/render/TextMesh.h"
+#include "platform/widgets/Label.h"
+#include "ui/GUIManager.h"
 
 namespace redoubt {
 
