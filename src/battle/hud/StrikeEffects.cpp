@@ -17,10 +17,10 @@ constexpr float kRise = 6;
 const char* SpriteOf(BonusID id) {
     switch (id) {
     case BonusID::HeadShot: return "icon head shot";
-    case BonusID::StarCollected: return "icon star 3";
+    case BonusID::StarCollected: return "star";
     case BonusID::BombDiffused: return "icon strike Bomb";
     case BonusID::SafeBroken: return "icon strike Safe";
-    case BonusID::BonusGoldGathered: return "icon gold";
+    case BonusID::BonusGoldGathered: return "gold";
     default: return "";
     }
 }
