@@ -10,6 +10,7 @@
 #include "platform/render/Screen.h"
 #include "platform/widgets/Label.h"
 #include "playtest/Monkey.h"
+#include "playtest/Autopilot.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Report.h"
 #include "ui/GUIManager.h"
@@ -146,6 +147,10 @@ void Resize(Run& run, Words& words) {
     run.Game.Step();
 }
 
+void Fight(Run& run, Words& words) {
+    Autopilot::Fight(run.Game, words.AreUsedUp() ? kInfinity : ParseFloat(words.Next()));
+}
+
 struct Command {
     std::string_view Name, Usage;
     void (*Perform)(Run&, Words&);
@@ -159,6 +164,7 @@ const Command kCommands[] = {
     {"type", "TEXT (\\b is backspace, \\n is enter)",
      [](Run& run, Words& words) { run.Game.Type(Replace(Replace(words.Rest(), "\\b", "\b"), "\\n", "\n")); }},
     {"back", "", [](Run& run, Words&) { run.Game.Back(); }},
+    {"fight", "[SECONDS] (an autopilot plays the strike, to its end or for that long)", Fight},
     {"open", "section|subsection|popup NAME [DATA]", Open},
     {"shot", "FILE.png", [](Run& run, Words& words) { run.Game.Screenshot(words.Rest()); }},
     {"dump", "", [](Run& run, Words&) { run.Output << DumpState(run.Game.GetWorld()) << std::endl; }},

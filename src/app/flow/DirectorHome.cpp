@@ -36,6 +36,7 @@ void EnterBuildMode(World& world) {
     LevelManager::Me->Owner().SetActive(true);
     StrikeCoverManager::Me->Owner().SetActive(false);
     manager.StrikeTeamParent->SetActive(false);
+    manager.StrikeTimeParent->SetActive(false);
 }
 
 void LayOutBase(World& world) {

@@ -2,6 +2,8 @@
 #include "app/flow/Director.h"
 #include "app/flow/Wiring.h"
 #include "app/interface/Interface.h"
+#include "battle/player/PlayerAssets.h"
+#include "battle/player/PlayerRig.h"
 #include "foundation/CommonDB.h"
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
@@ -30,6 +32,10 @@ void Director::Init() {
             if (main->MyKind != MainGameObject::KIND::ServerManager) main->Owner().SetActive(false);
         }
     });
+    // After the interface, so that the rig reads what the pads felt in the same frame.
+    manager.PlayerAssetsComponent = BuildPlayerRig(*manager.StrikeTimeParent);
+    manager.PlayerAssetsComponent->Initialize();
+    manager.IronsightsComponent = manager.PlayerAssetsComponent->IronsightsComponent;
     manager.StrikeTeamParent->SetActive(false);
     AddAudioSources();
 }
