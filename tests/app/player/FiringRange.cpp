@@ -47,7 +47,7 @@ void FiringRange::Begin(int first, int second, int rounds) {
     Carry(GameManager::Client.weapon_slot_1, first, rounds);
     Carry(GameManager::Client.weapon_slot_2, second, rounds);
     ChooseOpponent();
-    GUIManager::GoToSection(SECTION::LoadOppBase, "Opponent");
+    GUIManager::GoToSection(SECTION::LoadOpponentBase, "Opponent");
     game.Until("the level", [] { return GameManager::GameMode == GameMODE::PrepareStrike; });
 
     AddWall(At(0, -1, 0), {kSlabSize, 2, kSlabSize});
