@@ -29,7 +29,7 @@ TEST(MuzzleFlash, OnlyALongUnbrokenBurstLeavesSmoke) {
         Engine engine;
         World& world = engine.GetWorld();
         const auto gun = std::make_shared<Material>();
-        MuzzleFlashPlayer& muzzle = BuildMuzzleFlash(world.Create("Muzzle"), 0.2f, gun);
+        MuzzleFlashPlayer& muzzle = *world.Build([&] { return &BuildMuzzleFlash(world.Create("Muzzle"), 0.2f, gun); });
         while (world.Time.Now < muzzle.RapidFiringDuration + 1) {
             muzzle.Flash();
             engine.Run(interval);

@@ -29,7 +29,7 @@ private:
     float FlashTimer = kLongAgo, FlashDuration = 0, RapidFireStartTime = 0;
 };
 
-/// `size` is the flash's width in metres.
+/// `size` is the flash's width in metres. Call it within World::Build.
 MuzzleFlashPlayer& BuildMuzzleFlash(Object& muzzle, float size, MaterialPtr gunMaterial);
 
 } // namespace redoubt
