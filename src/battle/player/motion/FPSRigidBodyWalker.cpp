@@ -89,7 +89,8 @@ void FPSRigidBodyWalker::ReadInput(float dt) {
     inputX = input.moveX;
     inputY = blocked ? std::min(input.moveY, 0.0f) : input.moveY;
     inputXSmoothed = Lerp(inputXSmoothed, inputX, dt * InputLerpSpeed);
-    inputYSmoothed = Lerp(inputYSmoothed, inputY, dt * (blocked ? kBlockedLerpSpeed : InputLerpSpeed));
+    const float InputYLerpSpeed = blocked ? kBlockedLerpSpeed : InputLerpSpeed;
+    inputYSmoothed = Lerp(inputYSmoothed, inputY, dt * InputYLerpSpeed);
 }
 
 void FPSRigidBodyWalker::EaseSpeeds(float dt) {
@@ -126,7 +127,8 @@ void FPSRigidBodyWalker::Push() {
     const float pace = speed * limitStrafeSpeed * speedAmtX * speedAmtY * crouchSpeedAmt * zoomSpeedAmt;
     const Vec3 moveDirection = Owner().Rotation() * Vec3(inputXSmoothed, 0, inputYSmoothed) * pace;
     Vec3& velocity = RigidbodyComponent->Velocity;
-    velocity += glm::clamp(Flat(moveDirection - velocity), -MaxVelocityChange, MaxVelocityChange);
+    const Vec3 velocityChange = Flat(moveDirection - velocity);
+    velocity += glm::clamp(velocityChange, -MaxVelocityChange, MaxVelocityChange);
 }
 
 } // namespace redoubt

@@ -31,7 +31,8 @@ bool BobWave::Advance() {
     totalAxes = Clamp01(input.x + input.y);
     translateChange = waveslice * bobbingAmount * totalAxes;
 
-    timer += std::max(input.x, input.y) * bobbingSpeed * Time().Delta;
+    const float inputSpeed = std::max(input.x, input.y);
+    timer += inputSpeed * bobbingSpeed * Time().Delta;
     if (timer <= kCycle) return false;
     timer -= kCycle;
     return true;
@@ -50,8 +51,10 @@ void VerticalBob::Update() {
 
     timerRoll = walker.moving ? Repeat(timerRoll + bobbingSpeed / 2 * dt, kCycle) : 0;
     const float wavesliceRoll = std::sin(timerRoll);
-    const Vec3 angles(waveslice * pitchingAmount * totalAxes, wavesliceRoll * yawingAmount,
-                      wavesliceRoll * rollingAmount * totalAxes);
+    const float translateChangePitch = waveslice * pitchingAmount * totalAxes;
+    const float translateChangeYaw = wavesliceRoll * yawingAmount;
+    const float translateChangeRoll = wavesliceRoll * rollingAmount * totalAxes;
+    const Vec3 angles(translateChangePitch, translateChangeYaw, translateChangeRoll);
     rig.bobAngles = SmoothDamp(rig.bobAngles, angles, dampVelocity2, kSwaySeconds, dt);
 
     const float idleYBob = rig.FPSPlayerComponent->IsDead() ? 0 : std::sin(Time().Now * kBreathSpeed) * kBreathHeight;

@@ -40,8 +40,8 @@ void Ironsights::Reset() {
 }
 
 void Ironsights::DropGun() {
-    newPos = WeaponBehaviorComponent->UnzoomPosition - kUp * kDrawDrop;
-    nextPos = WeaponBehaviorComponent->UnzoomPosition;
+    newPos = WeaponBehaviorComponent->weaponUnzoomPosition - kUp * kDrawDrop;
+    nextPos = WeaponBehaviorComponent->weaponUnzoomPosition;
     posVelocity_ = Vec3(0);
     switchMove = 0;
     WeaponBehaviorComponent->Owner().SetLocalPosition(newPos);
@@ -84,12 +84,11 @@ void Ironsights::Update() {
     SetAiming(aiming);
     const Posture posture = CurrentPosture();
     const Vec2 sway = Vec2(side, raise_) / (aiming ? kAimedSwayDivisor : 1);
-    const Vec2 offset = posture.Idle + sway + GunBob(posture) + Vec2(posture.sideMove, posture.bobMove + switchMove);
-    nextPos = (aiming ? weapon.ZoomPosition : weapon.UnzoomPosition) + Vec3(offset, 0);
+    const Vec2 offset = sway + GunBob(posture) + Vec2(posture.idleX + posture.sideMove, posture.idleY + posture.bobMove + switchMove);
+    nextPos = (aiming ? weapon.weaponZoomPosition : weapon.weaponUnzoomPosition) + Vec3(offset, 0);
     weapon.gunAnglesTarget = aiming ? Vec3(0) : gun.HipAngles;
 
-    TrackBob(aiming ? ZoomBob : PlayerAssets::Me->FPSWalkerComponent->crouched ? CrouchBob : WalkBob, dt);
-    DriveBob(dt);
+    DriveBob(StanceBob(), dt);
 }
 
 void Ironsights::Smooth(float dt) {
@@ -132,7 +131,9 @@ Ironsights::Posture Ironsights::CurrentPosture() const {
     const FPSRigidBodyWalker& walker = *PlayerAssets::Me->FPSWalkerComponent;
     Posture posture;
     posture.sprintBob = walker.moving && !IsAiming() ? kWalkingBobDivisor : kSteadyBobDivisor;
-    if (!walker.moving) posture.Idle = glm::sin(Vec2(1.25f, 1.5f) * Time().Now) * (IsAiming() ? 0.0005f : 0.0012f);
+    const float breath = walker.moving ? 0 : IsAiming() ? 0.0005f : 0.0012f;
+    posture.idleX = std::sin(1.25f * Time().Now) * breath;
+    posture.idleY = std::sin(1.5f * Time().Now) * breath;
     if (reloading || IsAiming()) return posture;
 
     if (walker.crouched || walker.midPos < 0.85f * walker.standingCamHeight) {
@@ -151,27 +152,32 @@ Vec2 Ironsights::GunBob(const Posture& posture) const {
     return wave * (0.12f / bobFrame_ / posture.sprintBob);
 }
 
-void Ironsights::TrackBob(const Bob& target, float dt) {
-    bob_.Horizontal = MoveTowards(bob_.Horizontal, target.Horizontal, kBobDistanceRate * dt);
-    bob_.Vertical = MoveTowards(bob_.Vertical, target.Vertical, kBobDistanceRate * dt);
-    bob_.Pitch = MoveTowards(bob_.Pitch, target.Pitch, kBobAngleRate * dt);
-    bob_.Roll = MoveTowards(bob_.Roll, target.Roll, kBobAngleRate * dt);
-    bob_.Yaw = MoveTowards(bob_.Yaw, target.Yaw, kBobAngleRate * dt);
-    bob_.Speed = target.Speed;
+Ironsights::Bob Ironsights::StanceBob() const {
+    if (IsAiming())
+        return {ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount, ZoomBobRollAmount, ZoomBobYawAmount, ZoomBobSpeed};
+    if (PlayerAssets::Me->FPSWalkerComponent->crouched)
+        return {CrouchHorizontalBobAmount, CrouchVerticalBobAmount, CrouchBobPitchAmount, CrouchBobRollAmount, CrouchBobYawAmount, CrouchBobSpeed};
+    return {WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount, WalkBobRollAmount, WalkBobYawAmount, WalkBobSpeed};
 }
 
-void Ironsights::DriveBob(float dt) {
+void Ironsights::DriveBob(const Bob& target, float dt) {
+    GBamt = MoveTowards(GBamt, target.Horizontal, kBobDistanceRate * dt);
+    HBamt = MoveTowards(HBamt, target.Vertical, kBobDistanceRate * dt);
+    HPamt = MoveTowards(HPamt, target.Pitch, kBobAngleRate * dt);
+    HRamt = MoveTowards(HRamt, target.Roll, kBobAngleRate * dt);
+    HYamt = MoveTowards(HYamt, target.Yaw, kBobAngleRate * dt);
+
     bobFrame_ = dt;
     const float scale = 100 * dt;
     VerticalBob& vertical = *VerticalBob_;
-    vertical.bobbingSpeed = bob_.Speed;
-    vertical.rollingAmount = scale * bob_.Roll;
-    vertical.yawingAmount = scale * bob_.Yaw;
-    vertical.pitchingAmount = scale * bob_.Pitch;
+    vertical.bobbingSpeed = target.Speed;
+    vertical.rollingAmount = scale * HRamt;
+    vertical.yawingAmount = scale * HYamt;
+    vertical.pitchingAmount = scale * HPamt;
     // From the hip the two distances change places, so that the head rises more than it sways.
-    vertical.bobbingAmount = scale * (IsAiming() ? bob_.Vertical : bob_.Horizontal);
-    HorizontalBob_->bobbingAmount = scale * (IsAiming() ? bob_.Horizontal : bob_.Vertical);
-    HorizontalBob_->bobbingSpeed = bob_.Speed / 2;
+    vertical.bobbingAmount = scale * (IsAiming() ? HBamt : GBamt);
+    HorizontalBob_->bobbingAmount = scale * (IsAiming() ? GBamt : HBamt);
+    HorizontalBob_->bobbingSpeed = target.Speed / 2;
 }
 
 } // namespace redoubt

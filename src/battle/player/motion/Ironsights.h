@@ -16,11 +16,6 @@ class WeaponBehavior;
 /// the field of view, the look speed and the reticle.
 class Ironsights final : public Component {
 public:
-    /// How the head bobs in one stance: metres, degrees, and radians a second.
-    struct Bob {
-        float Horizontal, Vertical, Pitch, Roll, Yaw, Speed;
-    };
-
     /// Back to the hip and the level's field of view, for a new strike.
     void Reset();
     /// Puts the gun below the view, from where it rises.
@@ -41,9 +36,13 @@ public:
     /// Draws the gun over the world, so that it never pokes into a wall.
     Ref<Camera> WeapCameraObj;
     float weaponCamFovDiff = 20;
-    Bob WalkBob{0.11f, 0.075f, 0.0175f, 0.01f, 0.01f, 12};
-    Bob CrouchBob{0.11f, 0.075f, 0.025f, 0.055f, 0.055f, 8};
-    Bob ZoomBob{0.016f, 0.0075f, 0.001f, 0.008f, 0.008f, 8};
+    /// How the head bobs in each stance: metres, then degrees, then radians a second.
+    float WalkHorizontalBobAmount = 0.11f, WalkVerticalBobAmount = 0.075f;
+    float WalkBobPitchAmount = 0.0175f, WalkBobRollAmount = 0.01f, WalkBobYawAmount = 0.01f, WalkBobSpeed = 12;
+    float CrouchHorizontalBobAmount = 0.11f, CrouchVerticalBobAmount = 0.075f;
+    float CrouchBobPitchAmount = 0.025f, CrouchBobRollAmount = 0.055f, CrouchBobYawAmount = 0.055f, CrouchBobSpeed = 8;
+    float ZoomHorizontalBobAmount = 0.016f, ZoomVerticalBobAmount = 0.0075f;
+    float ZoomBobPitchAmount = 0.001f, ZoomBobRollAmount = 0.008f, ZoomBobYawAmount = 0.008f, ZoomBobSpeed = 8;
     /// Degrees of lean while strafing.
     float walkStrafeRoll = 1;
     AudioClip sightsUpSnd{"sights_up"}, sightsDownSnd{"sights_down"};
@@ -59,9 +58,12 @@ public:
     float zPosCam = 0;
 
 private:
+    struct Bob {
+        float Horizontal, Vertical, Pitch, Roll, Yaw, Speed;
+    };
     /// The gun's offset for the stance, and the divisor of its bob.
     struct Posture {
-        Vec2 Idle{0};
+        float idleX = 0, idleY = 0;
         float sideMove = 0, bobMove = 0, sprintBob = 0;
     };
 
@@ -71,14 +73,15 @@ private:
     Vec2 GunBob(const Posture& posture) const;
     bool CanAim() const;
     void SetAiming(bool aiming);
-    void TrackBob(const Bob& target, float dt);
-    void DriveBob(float dt);
+    Bob StanceBob() const;
+    void DriveBob(const Bob& target, float dt);
 
     Vec3 nextPos{0}, newPos{0}, posVelocity_{0};
     float yDampSpeed = 0.18f, zDampSpeed = 0.1f;
     float nextFov = 75, FovSmoothSpeed = 0.15f, fovVelocity_ = 0;
     float zPosCamNext = 0;
-    Bob bob_{0.075f, 0.075f, 0.1f, 0.125f, 0.125f, 0};
+    /// The bob of the moment: horizontal, vertical, pitch, roll and yaw.
+    float GBamt = 0.075f, HBamt = 0.075f, HPamt = 0.1f, HRamt = 0.125f, HYamt = 0.125f;
     /// The frame time that the waves' amounts were last scaled by.
     float bobFrame_ = 1;
     /// The next sound is that of the sights going up.

@@ -53,7 +53,7 @@ public:
 
     // The rest is empty until the gun is first carried, when its model is made.
     /// The gun's place from the eye, at the hip and with the sights lined up.
-    Vec3 UnzoomPosition{0}, ZoomPosition{0};
+    Vec3 weaponUnzoomPosition{0}, weaponZoomPosition{0};
     Ref<Object> weaponMesh, ShieldObject, shellEjectPosition;
     /// Lowers and raises the whole; and moves hands and parts.
     Ref<Animation> AnimationComponent, WeaponAnimationComponent;

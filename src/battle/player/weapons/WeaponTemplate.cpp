@@ -26,7 +26,7 @@ DatabaseWeapon::Renderers MeshesOf(const ModelInstance& model) {
 
 void AddShield(WeaponBehavior& weapon, Object& holder) {
     ModelInstance& shield = SpawnModel(holder, "gear/player_shield");
-    shield.Owner().SetLocalPosition(kShieldPlace - weapon.UnzoomPosition);
+    shield.Owner().SetLocalPosition(kShieldPlace - weapon.weaponUnzoomPosition);
     shield.Owner().SetLocalRotation(Euler(kShieldAngles));
     weapon.ShieldObject = shield.Owner();
     weapon.ShieldRenderer = MeshesOf(shield);
@@ -48,8 +48,8 @@ void AddParts(WeaponBehavior& weapon) {
     const ModelProperties& data = gun.Source->Nodes.front().Data;
     weapon.WeaponAnimationComponent = AddAnimation(hands.Owner(), data.Text("clips"));
     const std::vector<float> hip = data.Numbers("hip");
-    weapon.UnzoomPosition = hip.size() == 3 ? Vec3(hip[0], hip[1], hip[2]) : weapon.Tuning.Hip;
-    weapon.ZoomPosition = -weapon.Owner().PointToLocal(gun.Owner().Child("Sight").Position());
+    weapon.weaponUnzoomPosition = hip.size() == 3 ? Vec3(hip[0], hip[1], hip[2]) : weapon.Tuning.Hip;
+    weapon.weaponZoomPosition = -weapon.Owner().PointToLocal(gun.Owner().Child("Sight").Position());
 
     weapon.shellEjectPosition = gun.Owner().Child("Eject");
     weapon.MuzzleFlash = BuildMuzzleFlash(gun.Owner().Child("Muzzle"), weapon.Tuning.FlashSize, gun.Look);
