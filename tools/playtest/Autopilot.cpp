@@ -99,11 +99,13 @@ std::optional<Autopilot::Mark> Autopilot::MarkOn(const DefendTower& tower) const
     const BotDefenderTerrorist& defender = *tower.TerroristBot;
     const float distance = glm::distance(eye, defender.Head->Position());
     const float reach = distance / Gun().Tuning.range;
-    if (Gun().Tuning.DamageCurve.Evaluate(reach * reach) <= kLeastDamage && distance > kShieldRange) return std::nullopt;
+    if (Gun().Tuning.DamageCurve.Evaluate(reach * reach) <= kLeastDamage && distance > kShieldRange)
+        return std::nullopt;
 
     std::optional<Mark> shield;
     for (const Vec3 point : {defender.ChestCollider->WorldSolid().Centre, defender.Head->Position()}) {
-        const auto hit = world_.Get<Physics>().Raycast(eye, point - eye, distance + 1, GameManager::Me->LayerAutoTrigger);
+        const auto hit =
+            world_.Get<Physics>().Raycast(eye, point - eye, distance + 1, GameManager::Me->LayerAutoTrigger);
         if (!hit) continue;
         const BotBodyPart* part = hit->Target().Get<BotBodyPart>();
         if (part && !part->Bot->IsDead()) return Mark{point, true, distance};
@@ -124,7 +126,7 @@ void Autopilot::TendGun(bool inDanger) {
     if (world_.Time.Now < tappedAt_ + kSecondsBetweenTaps || PlayerAssets::Me->IronsightsComponent->reloading) return;
     const bool isDry = gun.bulletsLeft + gun.ammo == 0;
     const bool runsLow = !inDanger && gun.ammo > 0 && gun.bulletsLeft < gun.bulletsPerClip / 2;
-    if ((isDry || runsLow) && thumbs_.Tap(isDry ? "btnChangeWeapon" : "icnReload")) tappedAt_ = world_.Time.Now;
+    if ((isDry || runsLow) && thumbs_.Tap(isDry ? "btnChangeWeapon" : "btnReload")) tappedAt_ = world_.Time.Now;
 }
 
 Vec3 Autopilot::Heading() {

@@ -4,6 +4,9 @@
 #include "battle/bots/cover/StrikeCoverManager.h"
 #include "battle/flow/WidgetLoadBase.h"
 #include "battle/level/LevelManager.h"
+#include "battle/player/FPSPlayer.h"
+#include "battle/player/PlayerAssets.h"
+#include "battle/player/weapons/PlayerWeapons.h"
 #include "game/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
@@ -19,6 +22,7 @@ void EnterStrikeMode(World& world) {
     world.Get<Screen>().Fog = false;
     GUIManager::Me->TopWidget->Owner().SetActive(false);
     LevelManager::Me->Owner().SetActive(false);
+    GameManager::Me->StrikeTimeParent->SetActive(true);
     GameManager::Me->StrikeTeamParent->SetActive(true);
     StrikeCoverManager::Me->Owner().SetActive(true);
 }
@@ -49,7 +53,11 @@ void Director::OppBaseLoadingIsDone() {
     AsyncOpLevel = nullptr;
     TarnelDebug::Log(Format("{0}", GameManager::Me->DynamicDifficulty));
     EnterStrikeMode(GetWorld());
+    PlayerAssets& rig = *PlayerAssets::Me;
+    rig.PlaceAt(LevelManager::Me->GridToWorld(GameManager::AttackPointPos));
     DeployBots();
+    rig.FPSPlayerComponent->LoadDataFromServer();
+    rig.WeaponsComponent->Reset();
 
     GUIManager::Me->LoadOppBaseScreen->SetPercent(1);
     GUIManager::GoToSection(SECTION::StrikeBegin);

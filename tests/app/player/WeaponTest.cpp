@@ -114,12 +114,12 @@ TEST_F(Weapon, TheAutomaticTriggerWaitsForATargetAndWorksEvenAPistol) {
 
 TEST_F(Weapon, RoundsMoveOnlyAtTheEndOfAReload) {
     Begin(kRifle, kPistol, 34);
-    Press("icnReload");
+    Press("btnReload");
     EXPECT_FALSE(IsReloading()) << "the magazine is full";
 
     const int left = 30 - Shoot(1);
     game.Wait(0.2f);
-    Press("icnReload");
+    Press("btnReload");
     EXPECT_EQ(Shoot(0.5f), 0);
     EXPECT_EQ(Gun().bulletsLeft, left);
     EXPECT_NEAR(TimeUntil([] { return !IsReloading(); }) + 0.5f, Gun().Tuning.reloadTime, 3 * kFrame);
@@ -164,14 +164,14 @@ TEST_F(Weapon, AMachineGunHasOneBeltAndAHugeSupplyIsUnlimited) {
 TEST_F(Weapon, AScopeIsUpOnlyWhileThePlayerCanAim) {
     Begin(kSniper);
     const auto scopeIsUp = [&] { return !game.FindWidgets("scope sniper/Lens").empty(); };
-    Press("icnZoom");
+    Press("btnZoom");
     game.Wait(0.8f);
     EXPECT_TRUE(scopeIsUp());
     EXPECT_NEAR(Rig().FPSCamera->FieldOfView, Gun().Tuning.zoomFOV, 0.1f);
 
     Shoot();
     game.Wait(Gun().fireRate);
-    Press("icnReload");
+    Press("btnReload");
     game.Wait(1);
     EXPECT_FALSE(scopeIsUp());
     TimeUntil(scopeIsUp);

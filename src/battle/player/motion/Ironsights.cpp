@@ -84,7 +84,8 @@ void Ironsights::Update() {
     SetAiming(aiming);
     const Posture posture = CurrentPosture();
     const Vec2 sway = Vec2(side, raise_) / (aiming ? kAimedSwayDivisor : 1);
-    const Vec2 offset = sway + GunBob(posture) + Vec2(posture.idleX + posture.sideMove, posture.idleY + posture.bobMove + switchMove);
+    const Vec2 offset =
+        sway + GunBob(posture) + Vec2(posture.idleX + posture.sideMove, posture.idleY + posture.bobMove + switchMove);
     nextPos = (aiming ? weapon.weaponZoomPosition : weapon.weaponUnzoomPosition) + Vec3(offset, 0);
     weapon.gunAnglesTarget = aiming ? Vec3(0) : gun.HipAngles;
 
@@ -154,10 +155,13 @@ Vec2 Ironsights::GunBob(const Posture& posture) const {
 
 Ironsights::Bob Ironsights::StanceBob() const {
     if (IsAiming())
-        return {ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount, ZoomBobRollAmount, ZoomBobYawAmount, ZoomBobSpeed};
+        return {ZoomHorizontalBobAmount, ZoomVerticalBobAmount, ZoomBobPitchAmount,
+                ZoomBobRollAmount,       ZoomBobYawAmount,      ZoomBobSpeed};
     if (PlayerAssets::Me->FPSWalkerComponent->crouched)
-        return {CrouchHorizontalBobAmount, CrouchVerticalBobAmount, CrouchBobPitchAmount, CrouchBobRollAmount, CrouchBobYawAmount, CrouchBobSpeed};
-    return {WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount, WalkBobRollAmount, WalkBobYawAmount, WalkBobSpeed};
+        return {CrouchHorizontalBobAmount, CrouchVerticalBobAmount, CrouchBobPitchAmount,
+                CrouchBobRollAmount,       CrouchBobYawAmount,      CrouchBobSpeed};
+    return {WalkHorizontalBobAmount, WalkVerticalBobAmount, WalkBobPitchAmount,
+            WalkBobRollAmount,       WalkBobYawAmount,      WalkBobSpeed};
 }
 
 void Ironsights::DriveBob(const Bob& target, float dt) {
