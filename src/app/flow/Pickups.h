@@ -1,0 +1,13 @@
+#pragma once
+
+namespace redoubt {
+
+class Object;
+
+/// Makes the game manager's four pickups, switched off.
+void BuildPickups(Object& parent);
+/// Puts each pickup that the opponent's base allows on a bonus point of its own, by chance.
+void PlacePickups();
+void HidePickups();
+
+} // namespace redoubt
