@@ -1,6 +1,8 @@
 #include "app/TouchRouting.h"
 
 #include "battle/base/DefendTower.h"
+#include "battle/flow/WidgetAttack.h"
+#include "battle/flow/WidgetOpponentBase.h"
 #include "battle/level/BuildTimeCamera.h"
 #include "battle/level/LevelManager.h"
 #include "battle/level/LineOfSight.h"
@@ -66,7 +68,7 @@ void FreeTouch_BeginMove(Vec2 screenPos) {
     if (touched && touched->IsSelected()) touched->IsMoving = true;
 }
 
-void FreeTouch_Move(Vec2 smoothAxis, [[maybe_unused]] Vec2 exactDelta, Vec2 screenPos) {
+void FreeTouch_Move(Vec2 smoothAxis, Vec2 exactDelta, Vec2 screenPos) {
     const GUIManager& gui = *GUIManager::Me;
     gui.FreeTouch->Smoothing = kViewSmoothing;
     switch (Current()) {
@@ -79,6 +81,9 @@ void FreeTouch_Move(Vec2 smoothAxis, [[maybe_unused]] Vec2 exactDelta, Vec2 scre
     case SECTION::Sniper:
     case SECTION::MachineGun: return Spin(gui.WeaponShowCaseRotatableItem, smoothAxis.x * -4);
     case SECTION::Equipts: return Spin(gui.EquipmentsShowCaseRotatableItem, smoothAxis.x * -4);
+    case SECTION::AttackInit:
+        return GUIManager::FindSection<WidgetAttack>(SECTION::AttackInit)->MoveIranMap(exactDelta);
+    case SECTION::OppBase: return gui.OpponentBase->MoveBaseTexture(exactDelta);
     default: return;
     }
 }
@@ -91,6 +96,8 @@ void FreeTouch_EndMove(Vec2) {
 void FreeTouch_Tap(Vec2 screenPos) {
     switch (Current()) {
     case SECTION::EditLayout: return SelectInLayout(screenPos);
+    case SECTION::AttackInit: return GUIManager::FindSection<WidgetAttack>(SECTION::AttackInit)->User_Taped(screenPos);
+    case SECTION::OppBase: return GUIManager::Me->OpponentBase->User_Taped(screenPos);
     default: return;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/flow/BaseObjects.h"
 
 #include "app/flow/Director.h"
+#include "app/flow/Pickups.h"
 #include "battle/base/BaseTemplates.h"
 #include "battle/base/DefendTower.h"
 #include "battle/base/SpecialTower.h"
@@ -28,6 +29,7 @@ void BuildBaseObjects() {
         striker = BuildStriker(*GameManager::Me->StrikeTeamParent);
         striker->Initialize(place++);
     }
+    BuildPickups(base);
 }
 
 void LoadBuiltInBases() {

@@ -1,4 +1,5 @@
 #include "app/flow/Director.h"
+#include "app/flow/Pickups.h"
 #include "battle/base/BaseObject.h"
 #include "battle/base/SavedLayouts.h"
 #include "battle/bots/cover/StrikeCoverManager.h"
@@ -36,6 +37,7 @@ void EnterBuildMode(World& world) {
     LevelManager::Me->Owner().SetActive(true);
     StrikeCoverManager::Me->Owner().SetActive(false);
     manager.StrikeTeamParent->SetActive(false);
+    HidePickups();
     manager.StrikeTimeParent->SetActive(false);
 }
 

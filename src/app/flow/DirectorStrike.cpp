@@ -1,4 +1,5 @@
 #include "app/flow/Director.h"
+#include "app/flow/Pickups.h"
 #include "battle/base/BaseObject.h"
 #include "battle/bots/BotStriker.h"
 #include "battle/bots/cover/StrikeCoverManager.h"
@@ -53,6 +54,7 @@ void Director::OppBaseLoadingIsDone() {
     AsyncOpLevel = nullptr;
     TarnelDebug::Log(Format("{0}", GameManager::Me->DynamicDifficulty));
     EnterStrikeMode(GetWorld());
+    PlacePickups();
     PlayerAssets& rig = *PlayerAssets::Me;
     rig.PlaceAt(LevelManager::Me->GridToWorld(GameManager::AttackPointPos));
     DeployBots();

@@ -45,7 +45,8 @@ void PlacePickups() {
 
 void HidePickups() {
     const GameManager& manager = *GameManager::Me;
-    for (const auto& item : {manager.BonusGoldItem, manager.BonusHealthItem, manager.BonusAmmoItem, manager.BonusArmorItem})
+    for (const auto& item :
+         {manager.BonusGoldItem, manager.BonusHealthItem, manager.BonusAmmoItem, manager.BonusArmorItem})
         item->Disable();
 }
 

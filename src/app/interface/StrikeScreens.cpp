@@ -8,7 +8,6 @@
 #include "battle/flow/WidgetSureToAttack.h"
 #include "battle/hud/WidgetStrike.h"
 #include "game/PacketManager.h"
-#include "screens/armoury/squad/WidgetStrikerBotEquipts.h"
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 
@@ -22,10 +21,6 @@ void AddStrikeScreens(GUIManager& gui) {
     PacketManager::Me->Screens.SearchFailed.Connect(search, &WidgetAttackSearch::ShowFailure);
 
     gui.OpponentBase = gui.AddSection<WidgetOpponentBase>({SECTION::OppBase, "Target", SECTION::AttackInit});
-    gui.OpponentBase->HurryWanted.Connect([&gui](int botId) {
-        gui.StrikerBotEquipts->BotID = botId;
-        gui.StrikerBotEquipts->btnHurry_Clicked();
-    });
     gui.AddPopup<WidgetSureToAttack>(POPUP::SureToAttack);
 
     gui.AddSection<WidgetStrikeBegin>({.Section = SECTION::StrikeBegin, .SerializedData = "AttackOpp"});
