@@ -1,37 +1,17 @@
 #include "bake/BakeSprites.h"
 
+#include "bake/PictureRow.h"
 #include "bake/Studio.h"
-#include "platform/animation/Rig.h"
 #include "platform/core/JsonField.h"
-#include "platform/render/model/ModelInstance.h"
-#include "platform/render/model/Reading.h"
 
 namespace redoubt {
 namespace {
 
-constexpr int kLargestSide = 1024;
 constexpr int kOversampling = 3;
 constexpr float kFieldOfView = 18;
 constexpr float kDefaultMargin = 0.04f;
 constexpr Color kRim = Color::Hex(0x93A4B6, 0.55f);
 constexpr int kRimWidth = 2; ///< pixels
-
-glm::ivec2 ReadSize(const JsonField& field) {
-    const std::vector<JsonField> sides = field.Items();
-    if (sides.size() != 2) field.Fail("expected a width and a height");
-    return {ReadCount(sides[0], 1, kLargestSide), ReadCount(sides[1], 1, kLargestSide)};
-}
-
-Object& BuildSubject(Object& set, const JsonField& row) {
-    Object& subject = SpawnModel(set, row["model"].As<std::string>()).Owner();
-    if (row.Has("attach"))
-        for (const auto& [joint, model] : row["attach"].Members())
-            SpawnModel(subject.Child(joint), model.As<std::string>());
-    if (row.Has("clips"))
-        StrikePose(subject, ClipSet::Load(row["clips"].As<std::string>()), row["clip"].As<std::string>(), 0);
-    subject.SetLocalRotation(Euler(row.Get("rot", Vec3(0))));
-    return subject;
-}
 
 /// A little brighter than daylight, with the sun over the viewer's shoulder.
 Environment LightFrom(float viewYaw) {
@@ -75,7 +55,7 @@ void FrameCrop(Studio& studio, Vec2 view, Vec2 heights) {
 Image Draw(Studio& studio, const JsonField& group, const JsonField& row) {
     group.AllowOnly({"size", "view", "margin", "crop", "pictures"});
     row.AllowOnly({"model", "attach", "clips", "clip", "rot", "view", "margin", "crop"});
-    const glm::ivec2 size = ReadSize(group["size"]);
+    const glm::ivec2 size = ReadPictureSize(group["size"]);
     const Vec2 view = row.Get("view", group["view"].As<Vec2>());
     const Object& subject = BuildSubject(studio.NewSet(), row);
     if (row.Has("crop") || group.Has("crop"))

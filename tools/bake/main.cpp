@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bake/BakePostcards.h"
 #include "bake/BakeSprites.h"
 #include "bake/Commands.h"
 #include "bake/Regions.h"
@@ -10,22 +11,24 @@
 namespace redoubt {
 namespace {
 
-/// A kind of derived content, kept in content/baked/`Name`.
+/// A kind of derived content, kept in content/baked/`Folder`.
 struct Baker {
     const char* Name;
     const char* Help;
     /// Makes the files whose names start with `prefix`, and returns how many that was.
     int (*Bake)(const Path& folder, std::string_view prefix);
+    const char* Folder = Name;
 };
 
 constexpr Baker kBakers[] = {
     {"regions", "Picture each level from above, and find its spawn points", BakeRegions},
     {"sounds", "Synthesise the sounds and the music", BakeSounds},
     {"sprites", "Draw the pictures of models that content/pictures.json lists", BakeSprites},
+    {"postcards", "Draw the views of levels that content/postcards.json lists", BakePostcards, "sprites/postcards"},
 };
 
 void Run(const Baker& baker, std::string_view prefix) {
-    const int count = baker.Bake(ContentPath("baked") / baker.Name, prefix);
+    const int count = baker.Bake(ContentPath("baked") / baker.Folder, prefix);
     if (count == 0) throw std::runtime_error(fmt::format("none of the {} starts with \"{}\"", baker.Name, prefix));
     fmt::print("{}: {} files\n", baker.Name, count);
 }

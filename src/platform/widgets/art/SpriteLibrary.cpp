@@ -35,6 +35,7 @@ std::map<std::string, char32_t, std::less<>> ReadIconList() {
 SpriteLibrary::SpriteLibrary(const Path& contentFolder) {
     AddFiles(contentFolder / "sprites", ".svg");
     AddFiles(contentFolder / "baked/sprites", ".png");
+    AddFiles(contentFolder / "baked/sprites", ".jpg");
 }
 
 void SpriteLibrary::AddFiles(const Path& folder, std::string_view extension) {
