@@ -1,5 +1,9 @@
 #include "app/TouchRouting.h"
 
+#include "screens/base/WidgetInventory.h"
+#include "platform/audio/Audio.h"
+#include "game/GameManager.h"
+#include "platform/scene/World.h"
 #include "battle/base/DefendTower.h"
 #include "battle/flow/WidgetAttack.h"
 #include "battle/flow/WidgetOpponentBase.h"
@@ -49,13 +53,14 @@ void CarryOrPan(Vec2 step, Vec2 screenPos) {
 
 void SelectInLayout(Vec2 screenPos) {
     if (!LevelManager::Me) return;
-    // Picked first, since deselecting may move an object away from under the finger, or store it.
+    // A tap on the selected object must not undo the move that the player is making.
     BaseObject* tapped = LevelManager::Me->BuildCamera->ObjectAt(screenPos);
     if (tapped && tapped->IsSelected()) return;
     DeselectBaseObjects();
     auto* tower = dynamic_cast<DefendTower*>(tapped);
     tapped ? tapped->SetSelected(true) : GUIManager::GoToSubSection(SUBSECTION::None);
     LevelManager::Me->LOSPlane->SetSelectedTower(tower);
+    GUIManager::Me->Inventory->RefreshAndShow(tower != nullptr);
 }
 
 void Spin(const Ref<ShowCaseRotatableItems>& showcase, float degrees) {
@@ -90,7 +95,10 @@ void FreeTouch_Move(Vec2 smoothAxis, Vec2 exactDelta, Vec2 screenPos) {
 
 void FreeTouch_EndMove(Vec2) {
     if (!IsEditingLayout()) return;
-    for (BaseObject* object : AllBaseObjects()) object->IsMoving = false;
+    for (BaseObject* object : AllBaseObjects())
+        if (std::exchange(object->IsMoving, false))
+            object->System<Audio>().Play(AudioClip{object->IsPositionCorrect() ? "tower_place" : "ui_error"},
+                                         GameManager::Me->GUIVolume);
 }
 
 void FreeTouch_Tap(Vec2 screenPos) {

@@ -18,6 +18,8 @@ namespace {
 constexpr float kGroundReach = 1;
 /// The grid's rounding may leave it a hair under the floor, so the search starts this far up.
 constexpr float kGroundLift = 0.02f;
+/// Any higher, on a roof, and no raider could get at it.
+constexpr float kHighestPlace = 1.5f;
 /// The ball that must be free of scenery.
 constexpr float kBodyHeight = 0.75f, kBodyRadius = 0.45f;
 
@@ -53,6 +55,7 @@ GameClient& BaseObject::RecordFor(GameMODE gameMode) {
 
 bool BaseObject::HasFooting() const {
     const Vec3 feet = Owner().Position();
+    if (feet.y > kHighestPlace) return false;
     if (LevelManager::Me && !LevelManager::Me->LOSPlane->RealRect.Contains({feet.x, feet.z})) return false;
     const Physics& physics = System<Physics>();
     const GameManager& manager = *GameManager::Me;

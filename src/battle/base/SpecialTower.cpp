@@ -15,8 +15,6 @@
 namespace redoubt {
 namespace {
 
-/// Any higher, on a roof, and no raider could get at it.
-constexpr float kHighestPlace = 1.5f;
 /// Progress is lost at this share of the rate at which it is made.
 constexpr float kDrain = 0.5f;
 
@@ -49,7 +47,7 @@ void SpecialTower::LoadDataFromServer(GameMODE gameMode) {
 }
 
 bool SpecialTower::IsPositionCorrect() const {
-    return Owner().Position().y <= kHighestPlace && HasFooting() && !IsNearATower() && !IsNearASpecial(SQRDistance / 2);
+    return HasFooting() && !IsNearATower() && !IsNearASpecial(SQRDistance / 2);
 }
 
 bool SpecialTower::HideIfHasIncorrectPosition(GameMODE gameMode) {

@@ -1,5 +1,6 @@
 #include "screens/home/WidgetBottom.h"
 
+#include "screens/base/WidgetRegions.h"
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/Decorations.h"
@@ -45,6 +46,7 @@ GUIBottomButton* WidgetBottom::TabFor(SECTION section) const {
 
 void WidgetBottom::UpdateGUIInfo() {
     NotifHome->ShowCount(WidgetHome::Notifications());
+    NotifRegions->ShowCount(WidgetRegions::Notifications());
 
     NotifDefenders->ShowCount(WidgetHome::DefenderNotifications());
 }

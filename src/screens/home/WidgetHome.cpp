@@ -1,5 +1,7 @@
 #include "screens/home/WidgetHome.h"
 
+#include "screens/base/WidgetEditLayout.h"
+#include "screens/base/WidgetTowersShowcase.h"
 #include "battle/base/DefendTower.h"
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
@@ -19,7 +21,7 @@ constexpr float MaxProgressDuration = 2 * 24 * 3600;
 } // namespace
 
 int WidgetHome::DefenderNotifications() {
-    return 0;
+    return WidgetTowersShowcase::Notifications() + WidgetEditLayout::NotificationsTowers();
 }
 
 int WidgetHome::Notifications() {

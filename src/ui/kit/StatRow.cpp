@@ -31,4 +31,10 @@ void StatRow::ShowGain(std::string_view format, float current, float next, float
     if (next != current) lblValue->Text += " + " + Format(format, next - current);
 }
 
+Label& kit::Fact(Widget& parent, std::string name, Anchors edges, std::string_view english) {
+    Widget& row = Group(parent, "Fact", edges);
+    Text(row, "Name", {}, {Type::Caption, Align::Start, Tone::Quiet}, english);
+    return Text(row, std::move(name), {}, {Type::Value, Align::End});
+}
+
 } // namespace redoubt

@@ -28,4 +28,10 @@ public:
     void ShowGain(std::string_view format, float current, float next, float top);
 };
 
+namespace kit {
+
+/// A statistic with no bar: a quiet caption, and across from it the returned value.
+Label& Fact(Widget& parent, std::string name, Anchors edges, std::string_view english);
+
+} // namespace kit
 } // namespace redoubt

@@ -1,0 +1,58 @@
+#include "screens/base/WidgetInventory.h"
+
+#include <algorithm>
+
+#include "foundation/CommonDB.h"
+#include "game/GameManager.h"
+#include "platform/core/Format.h"
+#include "screens/base/GUIInventoryItem.h"
+#include "ui/kit/Frames.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kItemWidth = 112, kItemGap = 8;
+
+int StoredCount(ClientTowerID kind) {
+    return static_cast<int>(std::ranges::count_if(GameManager::Client.towers_data, [kind](const ClientTower& tower) {
+        return tower.ID == kind && tower.IsInsideInventory();
+    }));
+}
+
+} // namespace
+
+void WidgetInventory::BuildLayout() {
+    Widget& bottom = kit::BottomContainer(*this, kHeight + theme::kMargin);
+    Sprite& panel = kit::Panel(bottom, "Panel", Anchors::At(spot::kBottomLeft, {kWidth, kHeight}, Vec2(theme::kMargin)));
+    kit::Text(panel, "Title", Anchors::TopBand(26, 6, 16), {Type::Tag, Align::Start, Tone::Quiet}, "Stored towers");
+    Scrolview = kit::List(panel, "Scrolview", Anchors::Fill(12, 12, 12, 36), ScrollAxis::Horizontal);
+    emptyNote_ = kit::Text(panel, "Empty", Anchors::Fill(16, 12, 16, 36), {Type::Body, Align::Center, Tone::Quiet},
+                           "All your towers are placed");
+}
+
+void WidgetInventory::BuildItems() {
+    Stack places(Stack::From::Left, 0, kItemGap);
+    for (int i = 0; i < CommonDB::Towers.Count(); ++i)
+        InventoryItems.emplace_back(GUIInventoryItem::Build(*Scrolview, Format("btnItem{0}", i), places.Next(kItemWidth)));
+}
+
+void WidgetInventory::Refresh() {
+    if (InventoryItems.empty()) BuildItems();
+    for (const Ref<GUIInventoryItem>& item : InventoryItems) item->Set(ClientTowerID::None, 0);
+    std::size_t filled = 0;
+    for (std::size_t row = 0; row < InventoryItems.size(); ++row) {
+        const auto kind = static_cast<ClientTowerID>(row + 1);
+        if (const int count = StoredCount(kind)) InventoryItems[filled++]->Set(kind, count);
+    }
+    isEmpty_ = filled == 0;
+    Scrolview->Alpha = isEmpty_ ? 0 : 1;
+    SetShown(*emptyNote_, isEmpty_);
+    Scrolview->ResetPosition();
+}
+
+void WidgetInventory::RefreshAndShow(bool evenIfEmpty) {
+    Refresh();
+    evenIfEmpty || !IsEmpty() ? Show(0, "") : Hide();
+}
+
+} // namespace redoubt
