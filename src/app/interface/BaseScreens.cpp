@@ -1,12 +1,12 @@
 #include "app/interface/Interface.h"
 #include "screens/base/TowerPopups.h"
+#include "screens/base/WidgetATM.h"
+#include "screens/base/WidgetATMUpgrade.h"
 #include "screens/base/WidgetEditLayout.h"
 #include "screens/base/WidgetInventory.h"
 #include "screens/base/WidgetRegions.h"
 #include "screens/base/WidgetTowerProperties.h"
 #include "screens/base/WidgetTowersShowcase.h"
-#include "screens/base/WidgetATM.h"
-#include "screens/base/WidgetATMUpgrade.h"
 #include "ui/GUIManager.h"
 
 namespace redoubt {

@@ -20,7 +20,8 @@ namespace {
 // The home view of a level without marks of its own.
 constexpr Vec3 kPromoTarget{-6, 0, 9}, kPromoStart{10, 19, -20};
 // The editing view: where it first looks, from how far and how steeply, and how far a pan may show.
-constexpr Vec3 kEditTarget{-4, 0, 8};
+// A new tower lands where it looks, so that spot is free in every start layout.
+constexpr Vec3 kEditTarget{2, 0, 11};
 constexpr float kEditDistance = 46, kEditPitch = 58;
 constexpr float kPanAcross = 52, kPanNorth = 50, kPanSouth = 42;
 

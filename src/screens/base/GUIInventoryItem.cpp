@@ -26,8 +26,8 @@ GUIInventoryItem& GUIInventoryItem::Build(Widget& list, std::string name, Anchor
     item.btnItem = button;
     item.icnTower = kit::Picture(button, "icnTower", Anchors::Fill(4, 26, 4, 4), "");
     item.lblTitle = kit::Text(button, "lblTitle", Anchors::BottomBand(22, 4, 6), {Type::Tag, Align::Center});
-    item.lblCount = kit::Outlined(
-        kit::Text(button, "lblCount", Anchors::TopBand(22, 4, 6), {Type::Tag, Align::Right, Tone::Gold}));
+    item.lblCount =
+        kit::Outlined(kit::Text(button, "lblCount", Anchors::TopBand(22, 4, 6), {Type::Tag, Align::Right, Tone::Gold}));
     button.Clicked.Connect(item, &GUIInventoryItem::btnItem_Clicked);
     button.Pressed.Connect(item, &GUIInventoryItem::OnPress);
     button.Dragged.Connect(item, &GUIInventoryItem::OnDrag);

@@ -46,7 +46,7 @@ void GUIRegionsScrollItem::UpdateGUIInfo() {
     SetShown(*icnHome, RegionID == client.region_id - 1);
 
     const bool isNext = condition == Locked && RegionID > 0 && client.regions_data[RegionID - 1].Condition == Ready;
-    isNext && spending::CanAfford(Currency::Money, CommonDB::Regions[RegionID].DiscoveryCost) ? NotifDescover->Show()
+    isNext&& spending::CanAfford(Currency::Money, CommonDB::Regions[RegionID].DiscoveryCost) ? NotifDescover->Show()
                                                                                              : NotifDescover->Hide();
 }
 

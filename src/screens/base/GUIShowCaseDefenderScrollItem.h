@@ -10,7 +10,8 @@ class WidgetTowersShowcase;
 /// One kind of tower in the shop's row.
 class GUIShowCaseDefenderScrollItem : public Component {
 public:
-    static GUIShowCaseDefenderScrollItem& Build(Widget& list, Anchors edges, WidgetTowersShowcase& shop, ClientTowerID kind);
+    static GUIShowCaseDefenderScrollItem& Build(Widget& list, Anchors edges, WidgetTowersShowcase& shop,
+                                                ClientTowerID kind);
 
     ClientTowerID TowerID = ClientTowerID::None;
 

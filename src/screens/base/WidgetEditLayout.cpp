@@ -16,9 +16,8 @@ namespace redoubt {
 namespace {
 
 constexpr Vec2 kRecruitSize{230, 76};
-// How far the recruit button moves to clear the tower's panel, and the inventory.
+// How far the recruit button moves to clear the tower's panel.
 constexpr float RecruitDesX = -(WidgetTowerProperties::kWidth + theme::kGap);
-constexpr float RecruitDesY = WidgetInventory::kHeight + theme::kGap;
 
 } // namespace
 
@@ -29,7 +28,7 @@ int WidgetEditLayout::NotificationsTowers() {
 void WidgetEditLayout::BuildLayout() {
     HideBottom = RefreshesEachSecond = true;
     Widget& top = kit::TopContainer(*this, theme::kTopBar + 40);
-    Sprite& hint = kit::Panel(top, "Hint", Anchors::At(spot::kBottomLeft, {440, 40}, {theme::kMargin, 0}), Surface::Glass);
+    Sprite& hint = kit::Panel(top, "Hint", Anchors::At(spot::kBottomLeft, {440, 40}, {theme::kMargin, 0}));
     lblHint = kit::Text(hint, "lblHint", Anchors::Fill(14, 2, 14, 2), {Type::Caption, Align::Center});
 
     Widget& right = kit::RightContainer(*this, kRecruitSize.x + theme::kMargin);
@@ -64,13 +63,13 @@ void WidgetEditLayout::Update() {
 }
 
 void WidgetEditLayout::MoveRecruitAside() {
-    const bool panel = GUIManager::Me->wdgTowerProp->IsOpen(), inventory = GUIManager::Me->Inventory->IsOpen();
-    const Vec3 goal{panel ? RecruitDesX : 0, 0, 0};
-    const float room = Root().Size().x + goal.x - kRecruitSize.x - theme::kMargin;
-    const bool overInventory = inventory && room < WidgetInventory::kWidth + theme::kMargin + theme::kGap;
+    const WidgetInventory& inventory = *GUIManager::Me->Inventory;
+    Vec3 goal{GUIManager::Me->wdgTowerProp->IsOpen() ? RecruitDesX : 0, 0, 0};
+    const float left = Root().Size().x - theme::kMargin - kRecruitSize.x + goal.x;
+    const Vec2 taken = inventory.PanelSize() + theme::kGap;
+    if (inventory.IsOpen() && left < theme::kMargin + taken.x) goal.y = taken.y;
     Object& button = btnRecruit->Owner();
-    button.SetLocalPosition(
-        Lerp(button.LocalPosition(), goal + kUp * (overInventory ? RecruitDesY : 0), 10 * Time().RealDelta));
+    button.SetLocalPosition(Lerp(button.LocalPosition(), goal, 10 * Time().RealDelta));
 }
 
 void WidgetEditLayout::ShowHint() {

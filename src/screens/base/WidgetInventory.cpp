@@ -11,6 +11,7 @@
 namespace redoubt {
 namespace {
 
+constexpr Vec2 kFullSize{616, 164}, kEmptySize{300, 76};
 constexpr float kItemWidth = 112, kItemGap = 8;
 
 int StoredCount(ClientTowerID kind) {
@@ -22,18 +23,19 @@ int StoredCount(ClientTowerID kind) {
 } // namespace
 
 void WidgetInventory::BuildLayout() {
-    Widget& bottom = kit::BottomContainer(*this, kHeight + theme::kMargin);
-    Sprite& panel = kit::Panel(bottom, "Panel", Anchors::At(spot::kBottomLeft, {kWidth, kHeight}, Vec2(theme::kMargin)));
+    Widget& bottom = kit::BottomContainer(*this, kFullSize.y + theme::kMargin);
+    Sprite& panel = kit::Panel(bottom, "Panel", {});
+    panel_ = panel;
     kit::Text(panel, "Title", Anchors::TopBand(26, 6, 16), {Type::Tag, Align::Start, Tone::Quiet}, "Stored towers");
     Scrolview = kit::List(panel, "Scrolview", Anchors::Fill(12, 12, 12, 36), ScrollAxis::Horizontal);
-    emptyNote_ = kit::Text(panel, "Empty", Anchors::Fill(16, 12, 16, 36), {Type::Body, Align::Center, Tone::Quiet},
-                           "All your towers are placed");
+    emptyNote_ = kit::Text(panel, "Empty", Anchors::Fill(16, 10, 16, 34), {Type::Body}, "All your towers are placed");
 }
 
 void WidgetInventory::BuildItems() {
     Stack places(Stack::From::Left, 0, kItemGap);
     for (int i = 0; i < CommonDB::Towers.Count(); ++i)
-        InventoryItems.emplace_back(GUIInventoryItem::Build(*Scrolview, Format("btnItem{0}", i), places.Next(kItemWidth)));
+        InventoryItems.emplace_back(
+            GUIInventoryItem::Build(*Scrolview, Format("btnItem{0}", i), places.Next(kItemWidth)));
 }
 
 void WidgetInventory::Refresh() {
@@ -45,9 +47,14 @@ void WidgetInventory::Refresh() {
         if (const int count = StoredCount(kind)) InventoryItems[filled++]->Set(kind, count);
     }
     isEmpty_ = filled == 0;
-    Scrolview->Alpha = isEmpty_ ? 0 : 1;
+    panel_->Edges = Anchors::At(spot::kBottomLeft, PanelSize(), Vec2(theme::kMargin));
+    SetShown(*Scrolview, !isEmpty_);
     SetShown(*emptyNote_, isEmpty_);
     Scrolview->ResetPosition();
+}
+
+Vec2 WidgetInventory::PanelSize() const {
+    return isEmpty_ ? kEmptySize : kFullSize;
 }
 
 void WidgetInventory::RefreshAndShow(bool evenIfEmpty) {

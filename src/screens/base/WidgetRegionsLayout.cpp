@@ -1,6 +1,6 @@
 #include "foundation/GameDic.h"
-#include "screens/base/RegionPicture.h"
 #include "screens/base/GUIRegionsScrollItem.h"
+#include "screens/base/RegionPicture.h"
 #include "screens/base/WidgetRegions.h"
 #include "ui/kit/Frames.h"
 
@@ -36,8 +36,8 @@ void WidgetRegions::BuildView() {
     lblRegionName = kit::Text(caption, "lblRegionName", Anchors::Fill(kPadding, 4, kPadding, 4), {Type::Title});
     icnCurrentlyActive =
         kit::Panel(inside, "icnCurrentlyActive", Anchors::At(spot::kTopLeft, {176, 44}, {kGap, -kGap}));
-    kit::AmountText(*icnCurrentlyActive, "Caption", Anchors::Fill(10, 4, 10, 4), {Type::Value, Align::Center}, "icon:home",
-                    Tone::Accent)
+    kit::AmountText(*icnCurrentlyActive, "Caption", Anchors::Fill(10, 4, 10, 4), {Type::Value, Align::Center},
+                    "icon:home", Tone::Accent)
         .Value->Text = GameDic::st("Your base");
 }
 
@@ -54,7 +54,8 @@ void WidgetRegions::BuildPanel() {
 
     Stack foot(Stack::From::Bottom, kPadding, 4);
     const Anchors action = foot.Next(72);
-    lblDiscoveringTime = kit::Text(panel, "lblDiscoveringTime", foot.Next(32), {Type::Value, Align::Center, Tone::Ally});
+    lblDiscoveringTime =
+        kit::Text(panel, "lblDiscoveringTime", foot.Next(32), {Type::Value, Align::Center, Tone::Ally});
     btnHurry = kit::BlankButton(panel, "btnHurry", action, ButtonKind::Main);
     btnHurry->Clicked.Connect(*this, &WidgetRegions::btnHurry_Clicked);
     lblHurryGoldAmount = kit::Hurry(*btnHurry).Gold;
@@ -62,11 +63,12 @@ void WidgetRegions::BuildPanel() {
     btnActiveButton = kit::BlankButton(panel, "btnActiveButton", action, ButtonKind::Main);
     btnActiveButton->Clicked.Connect(*this, &WidgetRegions::btnActive_Clicked);
     const Tone ink = kit::InkOn(*btnActiveButton);
-    lblActiveButton =
-        kit::Text(*btnActiveButton, "lblActiveButton", Anchors::Fill(8), {Type::Heading, Align::Center, ink}, "MOVE HERE");
+    lblActiveButton = kit::Text(*btnActiveButton, "lblActiveButton", Anchors::Fill(8),
+                                {Type::Heading, Align::Center, ink}, "MOVE HERE");
     lblDiscoveryMoneyAmount =
         kit::Price(*btnActiveButton, "lblDiscoveryMoneyAmount", Currency::Money, Anchors::Fill(10, 6, 10, 28));
-    kit::Text(*lblDiscoveryMoneyAmount, "Caption", Anchors::TopBand(22, -22), {Type::Tag, Align::Center, ink}, "Discover");
+    kit::Text(*lblDiscoveryMoneyAmount, "Caption", Anchors::TopBand(22, -22), {Type::Tag, Align::Center, ink},
+              "Discover");
 }
 
 void WidgetRegions::BuildItems() {

@@ -16,7 +16,8 @@ void WidgetTowerProperties::BuildLayout() {
 
     Stack rows(Stack::From::Top, kPadding, 8);
     lblName = kit::Text(panel, "lblName", rows.Next(36), {Type::Heading, Align::Center});
-    sprMain = kit::Picture(kit::Panel(panel, "Frame", rows.Next(212), Surface::Raised), "sprMain", Anchors::Fill(4), "");
+    sprMain =
+        kit::Picture(kit::Panel(panel, "Frame", rows.Next(212), Surface::Raised), "sprMain", Anchors::Fill(4), "");
     BuildStatus(kit::Group(panel, "Status", rows.Next(64)));
     lblPower = kit::Fact(panel, "lblPower", rows.Next(32), "Attack per second");
     lblHealth = kit::Fact(panel, "lblHealth", rows.Next(32), "Health");
@@ -38,8 +39,8 @@ void WidgetTowerProperties::BuildButtons(Widget& panel) {
     Stack rows(Stack::From::Bottom, kPadding);
     Button& upgrade = kit::BlankButton(panel, "btnUpgradeTower", rows.Next(72), ButtonKind::Main);
     upgrade.Clicked.Connect(*this, &WidgetTowerProperties::btnUpgradeTower_Clicked);
-    lblUpgrade =
-        kit::Text(upgrade, "lblUpgrade", Anchors::Fill(8), {Type::Heading, Align::Center, kit::InkOn(upgrade)}, "UPGRADE");
+    lblUpgrade = kit::Text(upgrade, "lblUpgrade", Anchors::Fill(8), {Type::Heading, Align::Center, kit::InkOn(upgrade)},
+                           "UPGRADE");
     const kit::HurryFace hurry = kit::Hurry(upgrade);
     hurry_ = hurry.Group;
     lblHurryGoldAmnt = hurry.Gold;

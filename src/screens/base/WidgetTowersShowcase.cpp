@@ -71,8 +71,8 @@ void WidgetTowersShowcase::UpdateGUIInfo() {
     const TowerData& row = CommonDB::Tower(CurrentTowerID);
     const bool locked = IsLocked(CurrentTowerID);
     lblName->Text = row.Name;
-    lblOwned->Text =
-        Format("{0} / {1}", CommonDB::TowerCount(client, CurrentTowerID), CommonDB::MaxTowerCnt(client, CurrentTowerID));
+    lblOwned->Text = Format("{0} / {1}", CommonDB::TowerCount(client, CurrentTowerID),
+                            CommonDB::MaxTowerCnt(client, CurrentTowerID));
     lblOwned->Tint = theme::ColorOf(IsAtLimit(CurrentTowerID) ? Tone::Enemy : Tone::Text);
     SetShown(*icnLock, locked);
     lblLock->Text = Format(GameDic::tr(Dic::level_needed), row.UnlockLevel);

@@ -34,13 +34,16 @@ void WidgetTowersShowcase::BuildLayout() {
     stage_->Turntable->Angle = 150;
     stage_->Turntable->SpeedMultiplyer = 12;
     GUIManager::Me->DefendersShowCaseRotatableItem = stage_->Turntable;
-    lblName = kit::Text(view, "lblName", Anchors::At(spot::kTopLeft, {240, 52}, {kPadding, 0}), {Type::Title, Align::Left});
+    lblName =
+        kit::Text(view, "lblName", Anchors::At(spot::kTopLeft, {240, 52}, {kPadding, 0}), {Type::Title, Align::Left});
 
     icnLock = kit::Panel(view, "icnLock", Anchors::At(spot::kBottom, {420, 56}, {0, kPadding}), Surface::Glass);
-    lblLock = kit::AmountText(*icnLock, "lblLock", Anchors::Fill(kGap), {Type::Value, Align::Center}, "icon:lock").Value;
+    lblLock =
+        kit::AmountText(*icnLock, "lblLock", Anchors::Fill(kGap), {Type::Value, Align::Center}, "icon:lock").Value;
 
     Widget& bottom = kit::BottomContainer(*this, kFloor);
-    Scrolview = kit::List(bottom, "Scrolview", Anchors::BottomBand(kRowHeight, kMargin, kMargin), ScrollAxis::Horizontal);
+    Scrolview =
+        kit::List(bottom, "Scrolview", Anchors::BottomBand(kRowHeight, kMargin, kMargin), ScrollAxis::Horizontal);
     BuildPanel();
 }
 
