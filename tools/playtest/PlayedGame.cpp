@@ -130,13 +130,23 @@ void PlayedGame::Tap(std::string_view name) {
     for (float waited = 0; waited < kPatience; waited += Engine::kSteadyStep, Step()) {
         problem = "hidden";
         for (const Widget* widget : FindWidgets(name)) {
-            const auto pixel = GetWorld().Get<Widgets>().TouchPoint(*widget);
+            const auto pixel = TapPoint(*widget);
             const auto* screen = widget->Owner().GetInParents<MenuWidget>();
             if (pixel && widget->IsInteractable() && (!screen || screen->IsFullyShown())) return TapPixel(*pixel);
             problem = pixel ? "disabled" : "covered";
         }
     }
     throw PlayError(fmt::format("{} is {}", name, problem));
+}
+
+std::optional<Vec2> PlayedGame::TapPoint(const Widget& widget) {
+    const Widgets& widgets = GetWorld().Get<Widgets>();
+    // A mark on a map takes no touch itself: its screen hears of the tap from the free touch area behind it.
+    const Vec2 centre = widget.PixelRect().Centre();
+    const Widget* under = widgets.WidgetAt(centre);
+    if (!widget.Touchable && under && under->Owner().IsUnder(GUIManager::Me->SheetOf(Sheet::FreeTouch).Owner()))
+        return centre;
+    return widgets.TouchPoint(widget);
 }
 
 void PlayedGame::Tap(Vec2 point) {

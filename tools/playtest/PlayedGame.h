@@ -60,6 +60,7 @@ public:
     void Screenshot(const Path& file);
 
 private:
+    std::optional<Vec2> TapPoint(const Widget& widget);
     void TapPixel(Vec2 pixel);
     Vec2 ToPixel(Vec2 point);
     /// Until the injected input has been taken, and one frame more for its effect.

@@ -35,8 +35,9 @@ GUIMissionIcon& GUIMissionIcon::Build(Widget& map, int missionNo, Vec2 place) {
     icon.lblNumber->Text = std::to_string(missionNo + 1);
     icon.iconLock = kit::Picture(box, "iconLock", Anchors::Fill(6), "mission locked");
     const TextLook look{Type::Tag, Align::Center};
-    icon.lblName = kit::Outlined(kit::Text(box, "lblName", Anchors::At(spot::kBottom, {150, 22}, {0, -30}), look));
-    icon.lblPercent = kit::Outlined(kit::Text(box, "lblPercent", Anchors::At(spot::kBottom, {80, 20}, {0, -50}), look));
+    icon.plate_ = kit::Panel(box, "Plate", Anchors::At(spot::kBottom, {0, 32}, {0, -42}), Surface::Glass);
+    icon.lblName = kit::Text(box, "lblName", Anchors::At(spot::kBottom, {150, 24}, {0, -38}), look);
+    icon.lblPercent = kit::Outlined(kit::Text(box, "lblPercent", Anchors::At(spot::kBottom, {80, 20}, {0, -62}), look));
     icon.lblPercent->Tint = theme::ColorOf(Tone::Gold);
     return icon;
 }
@@ -61,7 +62,8 @@ void GUIMissionIcon::UpdateGUIInfo() {
     SetShown(*BackgroundTrans, unlocked && MissionPercent < 100);
     sprBack->SpriteName = MissionPercent < 100 ? "mission open" : "mission done";
     lblName->Text = CommonDB::SinglePlayerMissions[MissionNo].MissionName;
-    lblName->Alpha = unlocked ? 1 : 0.8f;
+    plate_->Edges.Right.Offset = lblName->TextSize().x / 2 + theme::kGap;
+    plate_->Edges.Left.Offset = -plate_->Edges.Right.Offset;
     lblPercent->Text = Format("{0} %", MissionPercent);
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     void Update() override;
 
-    Ref<Sprite> sprBack, iconLock;
+    Ref<Sprite> sprBack, iconLock, plate_;
     Ref<Label> lblName, lblPercent, lblNumber;
     /// A ring that turns for as long as the mission has a star to give.
     Ref<Widget> BackgroundTrans;

@@ -22,7 +22,7 @@ namespace {
 
 using theme::kMargin;
 
-constexpr float kPanelWidth = 272;
+constexpr float kPanelWidth = 290;
 constexpr Overhang kMapOverhang{-280, 20, 20, -50};
 /// In squared UI units.
 constexpr float MinDistToMissionIcon = 52 * 52;
