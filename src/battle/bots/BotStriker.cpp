@@ -21,6 +21,9 @@ constexpr float kHealthShare = 0.5f;
 constexpr int kShieldBearer = 2;
 constexpr int kUpperBodyLayer = 1, kFirstStrikerLayer = 2;
 constexpr float kSpawnApprox = 0.1f;
+/// Metres that it tries to start from anybody else.
+constexpr float kElbowRoom = 0.85f;
+constexpr int kMostSpawnDraws = 40;
 /// Metres from the player's middle within which it looks for the ground.
 constexpr float kGroundSearch = 3;
 /// Shares a second.
@@ -67,10 +70,24 @@ void BotStriker::Reset(int botID) {
     AgentComponent->SetEnabled(true);
 }
 
+bool BotStriker::HasRoomAt(Vec3 position) const {
+    const auto isCloseTo = [&](const Object& other) {
+        return glm::length(Flat(other.Position() - position)) < kElbowRoom;
+    };
+    for (int i = 0; i < BotNo; ++i)
+        if (const Ref<BotStriker>& mate = GameManager::StrikerBots[i];
+            mate && mate->BotID >= 0 && isCloseTo(mate->Owner()))
+            return false;
+    return !isCloseTo(*PlayerAssets::Me->playerObj) &&
+           System<Physics>().OverlapSphere(position, kElbowRoom / 2, GameManager::Me->LayerWorldCollision).empty();
+}
+
 void BotStriker::PlaceBesidePlayer() {
     if (!PlayerAssets::Me) return;
-    const Vec3 offset{Rng().Range(-1.0f, 1.0f), 0, Rng().Range(-1.0f, 1.0f)};
-    const Vec3 position = PlayerAssets::Me->playerObj->Position() + offset;
+    const Vec3 player = PlayerAssets::Me->playerObj->Position();
+    Vec3 position = player;
+    for (int draw = 0; draw < kMostSpawnDraws && !HasRoomAt(position); ++draw)
+        position = player + Vec3{Rng().Range(-1.0f, 1.0f), 0, Rng().Range(-1.0f, 1.0f)};
     const auto ground =
         System<Physics>().Raycast(position + kUp / 2.0f, -kUp, kGroundSearch, GameManager::Me->LayerWorldCollision);
     Owner().SetPosition(ground ? ground->Point : position);

@@ -78,6 +78,7 @@ public:
 
 private:
     void HurtEnemy(float damage) override;
+    bool HasRoomAt(Vec3 position) const;
     void PlaceBesidePlayer();
     void ReleaseLaterCover();
     void Settle();

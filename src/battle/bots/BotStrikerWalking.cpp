@@ -17,6 +17,8 @@ constexpr float kSlowestWalk = 0.7f, kFastestWalk = 2;
 constexpr float kStandingSquared = 0.05f;
 /// The shares by which direction, facing and speed approach their goals in a sixtieth of a second.
 constexpr float kSteerShare = 0.15f, kTurnShare = 0.09f, kSpeedShare = 0.3f;
+/// Metres a second at which a body that cuts a corner is kept off the wall.
+constexpr float kSlideSpeed = 4;
 
 float ShareOfFrame(float sharePerSixtieth, float dt) {
     return 1 - std::pow(1 - sharePerSixtieth, 60 * dt);
@@ -92,7 +94,8 @@ void BotStriker::StayOnWalkableGround() {
     Object& body = Owner();
     AgentComponent->SetNextPosition(body.Position());
     const Vec3 allowed = AgentComponent->NextPosition();
-    body.SetPosition({body.Position().x, allowed.y, body.Position().z});
+    body.SetPosition(
+        MoveTowards({body.Position().x, allowed.y, body.Position().z}, allowed, kSlideSpeed * Time().Delta));
     if (glm::distance(allowed, body.Position()) <= MinDist2FixedPoint) return;
     SetFixPos(allowed, 0);
     SetFixRot(LatesWalkingOrientation, 0);

@@ -86,7 +86,7 @@ Bot& AddBot(Object& parent, const char* name, const Side& side) {
     bot.Weapon = AddWeapon(object, skeleton.Child("Gun"), side);
     bot.BloodEffect = AddHitEffect(object, "blood");
     bot.SparkEffect = AddHitEffect(object, "sparks");
-    bot.Shadow = object.AddChild("Shadow").Add<BlobShadow>().Owner();
+    object.Add<BlobShadow>().Follows = skeleton.Child("Hips");
     bot.Voice = object.Add<AudioSource>();
     bot.Voice->SpatialBlend = 1;
     bot.Voice->MaxDistance = 50;

@@ -12,6 +12,8 @@ constexpr float kHeight = 1.8f;
 constexpr float kLookOut = 3, kLookAhead = 15;
 /// Degrees a second.
 constexpr float kTurnSpeed = 540;
+/// An agent that has not gained this many metres in this many seconds pushes past the others for as long.
+constexpr float kHeadway = 0.8f, kPatience = 1;
 constexpr float kSlowestTurningSpeed = 0.1f;
 
 dtCrowdAgentParams ParametersOf(const NavAgent& agent, bool givesWay) {
@@ -81,8 +83,20 @@ void NavAgent::PrepareStep(bool givesWay) {
     dtCrowdAgent* member = Member();
     if (!member) return;
     // Detour's avoidance also shies from walls and slows at corners, so it is used only in company.
-    member->params = ParametersOf(*this, givesWay && member->nneis > 0);
+    member->params = ParametersOf(*this, !IsPushingThrough() && givesWay && member->nneis > 0);
     if (std::exchange(hasNewOrder_, false)) SendOrder();
+}
+
+/// Avoidance looks only a moment ahead, and would dither for ever before someone who stands in a narrow place.
+bool NavAgent::IsPushingThrough() {
+    const Vec3 position = glm::make_vec3(Member()->npos);
+    const float now = Time().Now;
+    if (hasNewOrder_ || isStopped_ || !destination_ || glm::distance(position, milestone_) > kHeadway) {
+        milestone_ = position;
+        milestoneTime_ = now;
+    }
+    if (now - milestoneTime_ > kPatience) pushesUntil_ = now + kPatience;
+    return now < pushesUntil_;
 }
 
 void NavAgent::Join() {

@@ -43,6 +43,7 @@ private:
     /// Null while it is not on the mesh.
     dtCrowdAgent* Member() const;
     void PrepareStep(bool givesWay);
+    bool IsPushingThrough();
     void Join();
     void SendOrder();
     void MoveObject();
@@ -51,6 +52,9 @@ private:
     std::optional<Vec3> destination_;
     bool isStopped_ = false;
     bool hasNewOrder_ = false;
+    /// Where and when it last got ahead, and until when it ignores the others.
+    Vec3 milestone_{0};
+    float milestoneTime_ = 0, pushesUntil_ = 0;
 };
 
 } // namespace redoubt

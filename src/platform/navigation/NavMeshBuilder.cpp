@@ -18,7 +18,7 @@ constexpr float kSteepestSlope = 45;
 /// Smaller islands, such as the top of a crate, are dropped.
 constexpr int kSmallestRegionCells = 64, kMergedRegionCells = 400;
 constexpr int kLongestEdgeCells = 60, kSquareCells = 30;
-constexpr float kEdgeErrorCells = 1.1f;
+constexpr float kEdgeErrorCells = 0.8f;
 constexpr float kDetailSpacing = 3, kDetailError = 0.2f;
 /// Ground that runs on to the horizon is cut off this far beyond the last obstacle.
 constexpr float kBorder = 10;

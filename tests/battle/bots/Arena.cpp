@@ -4,6 +4,7 @@
 #include "battle/base/BaseTemplates.h"
 #include "battle/bots/BotTemplates.h"
 #include "battle/player/PlayerRig.h"
+#include "battle/player/controls/InputControl.h"
 #include "platform/core/Preferences.h"
 #include "platform/widgets/Widget.h"
 
@@ -20,6 +21,8 @@ Arena::Arena(std::uint64_t seed) : Game(seed) {
     overlays_ = &Scene.Create("Interface").Add<WidgetRoot>();
     AddWall(-kUp, {80, 1, 80});
     BuildPlayerRig(Scene.Create("Rig")).Initialize();
+    // The controls lie on the battle screen, and there is none here.
+    PlayerAssets::Me->InputComponent->SetEnabled(false);
     for (int place = 0; place < 3; ++place) {
         GameManager::StrikerBots[place] = BuildStriker(Scene.Create("Team"));
         Striker(place).Initialize(place);
@@ -51,10 +54,10 @@ BotDefenderTerrorist& Arena::AddDefender(Vec3 place, ClientTowerID kind) {
     return *tower.TerroristBot;
 }
 
-void Arena::Begin(std::array<int, 3> team) {
+void Arena::Begin(std::array<int, 3> team, Vec3 start) {
     GameManager::GameMode = GameMODE::Strike;
     if (!StrikeCoverManager::Me) BuildCovers(Scene.Create("Level"), Level);
-    PlayerAssets::Me->PlaceAt(Vec3(0));
+    PlayerAssets::Me->PlaceAt(start);
     StrikeCoverManager::Me->ResetCovers();
     for (int i = 0; i < towers_; ++i) GameManager::DefendTowers[i]->LoadDataFromServer(GameMODE::Strike);
     for (int place = 0; place < 3; ++place) Striker(place).Reset(team[place]);
@@ -70,7 +73,8 @@ bool Arena::RunUntil(float seconds, const std::function<bool()>& done) {
 }
 
 void Arena::Shoot(Character& target, float damage) {
-    target.ApplyDamage(damage, false, &Player(), Player().Head.Get(), target.Head->Position(), BotBodyPart::BodyMaterial::Flesh);
+    target.ApplyDamage(damage, false, &Player(), Player().Head.Get(), target.Head->Position(),
+                       BotBodyPart::BodyMaterial::Flesh);
 }
 
 } // namespace redoubt

@@ -37,7 +37,7 @@ public:
     /// It faces south.
     BotDefenderTerrorist& AddDefender(Vec3 place, ClientTowerID kind = ClientTowerID::Rifle);
     /// Starts a strike with these strikers; it may be called again for the next strike.
-    void Begin(std::array<int, 3> team = {-1, -1, -1});
+    void Begin(std::array<int, 3> team = {-1, -1, -1}, Vec3 start = Vec3(0));
 
     /// Runs until `done` holds, and says whether it did in time.
     bool RunUntil(float seconds, const std::function<bool()>& done);

@@ -48,7 +48,8 @@ TEST_F(Defender, WarnsFiresDucksBehindHisShieldAndReloads) {
 TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnThePlayer) {
     std::vector<BotDefenderTerrorist*> defenders;
     for (int kind = 1; kind <= 5; ++kind)
-        defenders.push_back(&AddDefender(Euler(0, 70.0f * kind, 0) * kForward * 7.0f, static_cast<ClientTowerID>(kind)));
+        defenders.push_back(
+            &AddDefender(Euler(0, 70.0f * kind, 0) * kForward * 7.0f, static_cast<ClientTowerID>(kind)));
     Begin();
     Game.Run(1.4f);
     for (const BotDefenderTerrorist* defender : defenders) {
@@ -59,8 +60,9 @@ TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnTheP
         EXPECT_EQ(defender->RiotShield->IsActive(), hasShield);
         EXPECT_LT(AngleBetween(muzzle.Forward(), Player().Head->Position() - muzzle.Position()), 10);
         EXPECT_THAT(body.Child("HandR").Position(), IsNear(body.Child("GripR").Position(), 0.03f));
-        EXPECT_THAT(body.Child("HandL").Position(),
-                    IsNear((hasShield ? *defender->RiotShield : defender->Weapon->Owner()).Child("GripL").Position(), 0.03f));
+        EXPECT_THAT(
+            body.Child("HandL").Position(),
+            IsNear((hasShield ? *defender->RiotShield : defender->Weapon->Owner()).Child("GripL").Position(), 0.03f));
         for (const char* foot : {"FootL", "FootR"}) EXPECT_NEAR(body.Child(foot).Position().y, 0.09f, 0.03f);
     }
 }
@@ -159,7 +161,7 @@ TEST_F(Defender, FallsInOnePieceAndStandsAgainForTheNextStrike) {
     struck->RigidBodyComponent->Velocity = kForward * 20.0f;
     Game.Run(5.5f);
     EXPECT_FALSE(defender.MyTower->GuiDefenderHealth->Owner().IsActiveSelf());
-    EXPECT_NEAR(defender.Weapon->Owner().Position().y, 0.1f, 0.15f);
+    EXPECT_GT(glm::distance(defender.Weapon->Owner().Position(), defender.Owner().Child("Gun").Position()), 0.1f);
     for (const Ref<BotBodyPart>& part : defender.BodyParts) {
         SCOPED_TRACE(part->Owner().Name());
         EXPECT_NEAR(part->Owner().Position().y, 0.25f, 0.3f);

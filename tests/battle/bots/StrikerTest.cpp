@@ -8,7 +8,8 @@ namespace {
 
 struct Strikers : testing::Test, Arena {
     static bool IsAt(const BotStriker& striker, const StrikerCover& cover) {
-        return striker.MyCover.Get() == &cover && glm::distance(striker.Owner().Position(), cover.Owner().Position()) < 0.2f;
+        return striker.MyCover.Get() == &cover &&
+               glm::distance(striker.Owner().Position(), cover.Owner().Position()) < 0.2f;
     }
 };
 
@@ -30,8 +31,10 @@ TEST_F(Strikers, CoversAreSortedByDistanceAndThoseOutOfReachAreDropped) {
     Level.Covers.push_back({.Position = {-8, 3, 0}, .Forward = kForward});
     Begin();
     Game.Run(0.1f);
-    const std::pair<bool, bool> expected[] = {{false, false}, {true, true}, {false, true}, {false, false}, {false, false}};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(std::pair(Cover(i).IsNormalDistCover, Cover(i).IsEngagedDistCover), expected[i]) << i;
+    const std::pair<bool, bool> expected[] = {
+        {false, false}, {true, true}, {false, true}, {false, false}, {false, false}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::pair(Cover(i).IsNormalDistCover, Cover(i).IsEngagedDistCover), expected[i]) << i;
     EXPECT_EQ(StrikeCoverManager::Me->CanMoveCovers.size(), 4u);
 }
 
@@ -46,7 +49,8 @@ TEST_F(Strikers, RunRoundAWallIntoCoversOfTheirOwnAtAnyFrameRate) {
             for (int place = 0; place < 3; ++place) {
                 const Vec3 feet = Striker(place).Owner().Position();
                 ASSERT_NEAR(feet.y, 0, 0.01f);
-                ASSERT_THAT(Scene.Get<Physics>().OverlapSphere(feet + kUp, 0.1f, MaskOf(Layers::WorldCollision)), testing::IsEmpty());
+                ASSERT_THAT(Scene.Get<Physics>().OverlapSphere(feet + kUp, 0.1f, MaskOf(Layers::WorldCollision)),
+                            testing::IsEmpty());
             }
         }
         for (int i = 0; i < 3; ++i) {
@@ -85,7 +89,8 @@ TEST(StrikeTeam, KillsDefendersUnaidedAndOneSeedGivesOneFight) {
         Arena arena(seed);
         std::vector<float> outcome{FightUnaided(arena)};
         float wounds = 0;
-        for (int place = 0; place < 3; ++place) wounds += arena.Striker(place).MaxHitPoints - arena.Striker(place).HitPoints;
+        for (int place = 0; place < 3; ++place)
+            wounds += arena.Striker(place).MaxHitPoints - arena.Striker(place).HitPoints;
         EXPECT_GT(wounds, 0) << "the defenders fight back";
         arena.Game.Run(2);
         outcome.insert(outcome.end(), {wounds, GameManager::DefendTowers[0]->TerroristBot->Head->Position().x});
@@ -111,7 +116,8 @@ TEST_F(Strikers, ShootWithAClearLineFromEveryKindOfCover) {
     for (const auto& setting : cases) {
         SCOPED_TRACE(setting.Name);
         Object& wall = AddWall(place + Vec3(setting.Wall.x, 0, 0.85f), {3, setting.Wall.y, 0.4f});
-        Level.Covers = {{.Position = place, .Forward = kForward, .Peek = place + setting.Peek, .Crouch = setting.Wall.y < 2}};
+        Level.Covers = {
+            {.Position = place, .Forward = kForward, .Peek = place + setting.Peek, .Crouch = setting.Wall.y < 2}};
         defender.MyTower->Owner().SetPosition(place + setting.Enemy);
         Begin({0, -1, -1});
         ASSERT_TRUE(RunUntil(15, [&] { return Striker().Graph->ActiveStateName() == "Shooting"; }));
@@ -119,7 +125,8 @@ TEST_F(Strikers, ShootWithAClearLineFromEveryKindOfCover) {
         const Object& muzzle = Striker().Owner().Child("Muzzle");
         const Vec3 line = place + setting.Enemy + kUp * 1.4f - muzzle.Position();
         EXPECT_LT(AngleBetween(muzzle.Forward(), line), 8);
-        EXPECT_FALSE(Scene.Get<Physics>().Raycast(muzzle.Position() - muzzle.Forward() * 0.6f, line, 5, MaskOf(Layers::WorldCollision)));
+        EXPECT_FALSE(Scene.Get<Physics>().Raycast(muzzle.Position() - muzzle.Forward() * 0.6f, line, 5,
+                                                  MaskOf(Layers::WorldCollision)));
         wall.Destroy();
         StrikeCoverManager::Me->Owner().Destroy();
         Game.Frame();

@@ -29,7 +29,8 @@ BotStriker& AddRunner(World& world, Vec3 place) {
 
 void Topple(BotStriker& bot) {
     bot.AnimatorComponent->SetEnabled(false);
-    for (const BotBodyPart* part : bot.Owner().GetAllInChildren<BotBodyPart>()) part->RigidBodyComponent->IsKinematic = false;
+    for (const BotBodyPart* part : bot.Owner().GetAllInChildren<BotBodyPart>())
+        part->RigidBodyComponent->IsKinematic = false;
 }
 
 /// One frame with a fixed step and a shot through the hit boxes. The argument is how many figures are rag dolls, which

@@ -31,7 +31,6 @@ void BotBody::Reset(float initHealth, int weaponNo, float damage, int skinNo, bo
     Character::Reset(initHealth);
     CancelCalls();
     RiotShield->SetActive(hasRiotShield);
-    Shadow->SetActive(true);
     Weapon->Reset(weaponNo, damage, *Graph);
     for (int i = 0; i < std::ssize(Skins); ++i) Skins[i].SetActive(i == skinNo);
 
@@ -116,7 +115,6 @@ void BotBody::ShowHit(BotBodyPart::BodyMaterial material, Vec3 position, Vec3 pu
 
 void BotBody::GoLimp(Vec3 push) {
     AnimatorComponent->SetEnabled(false);
-    Shadow->SetActive(false);
     RiotShield->SetLayer(Layers::NeuteralObjects);
     for (const Ref<BotBodyPart>& part : BodyParts) {
         part->FinishAndRest();

@@ -27,8 +27,6 @@ public:
     /// Each switches itself off when it has played.
     Ref<Object> BloodEffect, SparkEffect;
     Ref<AudioSource> Voice;
-    /// Shown while it stands.
-    Ref<Object> Shadow;
     Ref<Animator> AnimatorComponent;
     Ref<StateMachine> Graph;
     /// Seconds after which it must choose its enemy again.

@@ -107,8 +107,8 @@ MuzzleFlashBot& BuildMuzzleFlashBot(Object& muzzle) {
     Object& object = AddHiddenChild(muzzle, "Flash");
     object.SetLocalPosition(kForward * 0.12f);
     // Blended under the glow, so that it also shows against sand and snow.
-    AddGlow(object, EffectSprite::Flash, 0.7f, kFlashColor);
-    AddGlow(object, EffectSprite::Soft, 0.55f, kWhite).Additive = true;
+    AddGlow(object, EffectSprite::Flash, 0.55f, kFlashColor);
+    AddGlow(object, EffectSprite::Soft, 0.4f, kWhite).Additive = true;
     auto& flash = object.Add<MuzzleFlashBot>();
     flash.FlashLifeTime = 0.04f;
     return flash;
