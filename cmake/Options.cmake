@@ -15,7 +15,7 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_compile_definitions(_REENTRANT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports these falsely inside std::string, std::optional and std::vector once they are inlined.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow)
 endif()
 
 if(REDOUBT_SANITIZE)

@@ -121,7 +121,8 @@ void PlayLikeAMonkey(PlayedGame& game, float seconds, std::uint64_t seed) {
 
 void FindTheWayHome(PlayedGame& game) {
     constexpr int kLongestStrike = 600;
-    constexpr std::array kWaysOut{"btnCloseAd", "Level Up/btnOK", "Rank Up/btnOK", "btnClose", "btnGoHome", "btnBackToMap"};
+    constexpr std::array kWaysOut{"btnCloseAd", "Level Up/btnOK", "Rank Up/btnOK",
+                                  "btnClose",   "btnGoHome",      "btnBackToMap"};
     for (int second = 0; second < kLongestStrike; ++second) {
         game.Wait(1);
         if (std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfReachable(game, name); })) continue;
