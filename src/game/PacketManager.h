@@ -110,6 +110,8 @@ public:
     static void EquiptHurry(int equiptId);
     static void EquiptUpgrade(int equiptId);
     static void KevlarCharge();
+    /// In gold, and never 0.
+    static int KevlarChargeCost();
     static void StrikerHurry(int botId);
     static void StrikerUpgrade(int botId, BotUpgradeID upgradeId);
 

@@ -94,10 +94,14 @@ void PacketManager::EquiptUpgrade(int equiptId) {
     ClientUpdate({"equipments_data", "gold", "xp"});
 }
 
-void PacketManager::KevlarCharge() {
+int PacketManager::KevlarChargeCost() {
     const std::int64_t missing = kFullKevlar - std::int64_t{Player().kevlar_percent};
     const auto hundredths = static_cast<float>(missing * CommonDB::Equipments[EquiptData::kArmour].AmmoCost);
-    Pay(Currency::Gold, std::max(RoundToInt(hundredths * 0.01f), 1));
+    return std::max(RoundToInt(hundredths * 0.01f), 1);
+}
+
+void PacketManager::KevlarCharge() {
+    Pay(Currency::Gold, KevlarChargeCost());
     Player().kevlar_percent = kFullKevlar;
     ClientUpdate({"equipments_data", "gold", "kevlar_percent"});
 }
