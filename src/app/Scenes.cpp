@@ -11,6 +11,7 @@
 #include "game/ServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/render/model/ModelLibrary.h"
+#include "battle/hangar/SouleManager.h"
 #include "platform/scene/World.h"
 
 namespace redoubt {
@@ -58,7 +59,7 @@ void DefineScenes(World& world, const GameSetup& setup) {
     world.DefineScene(kFirstScene, Loading::Build);
     world.DefineScene(kMainScene, [setup](World& into) { BuildMainScene(into, setup); });
 
-    world.DefineScene(kHangarScene, [](World&) {});
+    world.DefineScene(kHangarScene, SouleManager::Build);
 
     for (int regionId = 1; regionId <= kLevelCount; ++regionId)
         world.DefineScene(LevelScene(regionId), [regionId](World& into) {

@@ -15,6 +15,8 @@
 #include "screens/social/WidgetDefendLogs.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/GUIManager.h"
+#include "battle/hangar/SouleManager.h"
+#include "screens/armoury/squad/WidgetHQ.h"
 #include "ui/top/GUITop.h"
 
 namespace redoubt {
@@ -72,6 +74,7 @@ void Director::MainBaseLoadingIsDone() {
     EnterBuildMode(GetWorld());
     LayOutBase(GetWorld());
 
+    SouleManager::Me->InitializeFigures(*GUIManager::FindSection<WidgetHQ>(SECTION::HeadQuarter)->MainContainer);
     GUIManager::Me->LoadMainBaseScreen->SetPercent(1);
     GUIManager::GoToSection(SectionFor(GameManager::MainBaseMode));
     PlayMenuMusic();

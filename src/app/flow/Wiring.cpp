@@ -13,10 +13,20 @@
 #include "services/OneSignalManager.h"
 #include "services/ServiceObjects.h"
 #include "services/ads/VideoADManager.h"
+#include "battle/hangar/SouleManager.h"
+#include "screens/armoury/showcase/WidgetWeaponShowcase.h"
+#include "screens/armoury/showcase/WidgetEquipmentsShowcase.h"
+#include "app/Scenes.h"
 #include "ui/GUIManager.h"
 
 namespace redoubt {
 namespace {
+
+void AimHangarCamera(const SectionStruct& row, SECTION previous) {
+    if (!SouleManager::Me) return;
+    SouleManager::Me->EnterSection(row, previous);
+    if (row.Section == SECTION::HeadQuarter) SouleManager::Me->GetWorld().SetActiveScene(kHangarScene);
+}
 
 void ConnectOperations(GUIManager& gui, ScreenSignals& screens) {
     screens.ShowToast.Connect(GUIManager::ShowToast);
@@ -29,6 +39,8 @@ void ConnectOperations(GUIManager& gui, ScreenSignals& screens) {
     screens.GoldChanged.Connect(GUIManager::UpdateGUIGold);
     screens.XpChanged.Connect([] { GUIManager::UpdateGUIXP(true); });
     screens.TrophyChanged.Connect([] { GUIManager::UpdateGUITrophy(true); });
+    screens.WeaponAmmoRewarded.Connect([&gui](int amount) { gui.WeaponShowcase->ShowReward(amount); });
+    screens.EquipmentAmmoRewarded.Connect([&gui](int amount) { gui.EquiptShowcase->ShowReward(amount); });
     screens.NameChanged.Connect(GUIManager::UpdatePlayerNameGUI);
     screens.OpponentChosen.Connect([] { GUIManager::GoToSection(SECTION::OppBase); });
     screens.ChallengeFinished.Connect(
@@ -62,6 +74,7 @@ void ConnectClicks(World& world) {
 } // namespace
 
 void ConnectLayers(GUIManager& gui, const ServiceObjects& services) {
+    gui.SectionChanged.Connect(AimHangarCamera);
     ConnectOperations(gui, PacketManager::Me->Screens);
     ConnectServices(services);
     gui.SectionChanged.Connect(AimLevelCamera);

@@ -10,9 +10,9 @@ namespace redoubt {
 namespace {
 
 // In UI units.
-constexpr float kWidth = 140, kLine = 20, kPadding = 5, kBar = 6;
+constexpr float kWidth = 136, kLine = 20, kPadding = 5, kBar = 6;
 /// From the chest to just over the head.
-constexpr float kLift = 56;
+constexpr float kLift = 48;
 
 /// A spot far outside the screen.
 constexpr Vec2 kNowhere{100, 100};
@@ -33,7 +33,8 @@ GUISouleBotOverlayEffect& GUISouleBotOverlayEffect::Build(Widget& sheet, SouleBo
 }
 
 void GUISouleBotOverlayEffect::BuildPlate() {
-    plate_ = kit::Panel(*MyWidget, "Plate", {}, Surface::Glass);
+    plate_ = kit::Panel(*MyWidget, "Plate", {});
+    plate_->Touchable = false;
     const auto line = [this](std::string name, int index, Type type, Tone tone) -> Label& {
         Label& text = kit::Text(*plate_, std::move(name), Anchors::TopBand(kLine, kPadding + kLine * index, 10),
                                 {type, Align::Center, tone});
@@ -47,8 +48,9 @@ void GUISouleBotOverlayEffect::BuildPlate() {
     lblTime = line("lblTime", 1, Type::Tag, Tone::Text);
     prgMain = kit::Bar(*plate_, "prgMain", Anchors::BottomBand(kBar, kPadding + 2, 14));
     icnRankMain = kit::Picture(*plate_, "icnRankMain", Anchors::At(spot::kTop, {36, 36}, {0, 32}), "");
-    NotifBuy = GUINotifBuy::Build(*plate_, "NotifBuy");
-    NotifUpgrade = GUINotifUpgrade::Build(*plate_, "NotifUpgrade");
+    Widget& beside = kit::Group(*plate_, "Badges", Anchors::At(spot::kTop, {80, 20}, {0, 18}));
+    NotifBuy = GUINotifBuy::Build(beside, "NotifBuy");
+    NotifUpgrade = GUINotifUpgrade::Build(beside, "NotifUpgrade");
 }
 
 void GUISouleBotOverlayEffect::SetFace(Face face) {

@@ -4,6 +4,8 @@
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/Decorations.h"
+#include "screens/armoury/WidgetEquipments.h"
+#include "screens/armoury/squad/WidgetHQ.h"
 #include "ui/kit/Frames.h"
 
 namespace redoubt {
@@ -48,6 +50,8 @@ void WidgetBottom::UpdateGUIInfo() {
     NotifHome->ShowCount(WidgetHome::Notifications());
     NotifRegions->ShowCount(WidgetRegions::Notifications());
 
+    NotifHQ->ShowCount(WidgetHQ::Notifications());
+    NotifArsenal->ShowCount(WidgetEquipments::Notifications());
     NotifDefenders->ShowCount(WidgetHome::DefenderNotifications());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/elements/GUIStars.h"
 #include "ui/elements/GUIWaiting.h"
 #include "ui/elements/ShowCaseRotatableItems.h"
+#include "screens/armoury/showcase/GUIAddAmmoEffect.h"
 #include "ui/kit/ModelStage.h"
 
 namespace redoubt {
@@ -108,6 +109,12 @@ void GearShowcase::Present(int id) {
     SetShown(*icnWaiting, false);
     Turntable().Angle = TermsOf(Kind).FirstAngle;
     stage_->Show(ModelOfCurrent());
+}
+
+void GearShowcase::ShowReward(int amount) {
+    effAddAmmo->ShowEffect(amount);
+    System<Audio>().Play(AudioClip{"pickup_ammo"});
+    UpdateGUIInfo();
 }
 
 void GearShowcase::UpdateGUIInfo() {

@@ -22,7 +22,6 @@ public:
     static constexpr int kStars = 5;
 
     const GearKind Kind;
-    Ref<GUIAddAmmoEffect> effAddAmmo;
     /// Shows from a tap on a card until its gear is on show.
     Ref<GUIWaiting> icnWaiting;
 
@@ -36,6 +35,8 @@ public:
     void GotoPosition();
     /// Makes that gear the current one, with its model and its details.
     void Present(int id);
+    /// For the rounds or the stock that a video earned.
+    void ShowReward(int amount);
 
     void btnEquipt_Clicked();
     void btnSlot1_Clicked() { EquipIn(1); }
@@ -84,6 +85,7 @@ private:
     Ref<Amount> lblHurryTime, lblHurryGoldAmnt, icnLock;
     Ref<Widget> hurry_;
     Ref<GUIStars> Stars;
+    Ref<GUIAddAmmoEffect> effAddAmmo;
     /// Cards are made as they are needed; those beyond the range are switched off.
     std::vector<Ref<GearScrollItem>> ScrollItems;
     int first_ = 0, last_ = -1;
