@@ -14,6 +14,7 @@
 #include "screens/base/WidgetInventory.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/GUIFreeTouch.h"
+#include "battle/hangar/SouleManager.h"
 #include "ui/elements/ShowCaseRotatableItems.h"
 
 namespace redoubt {
@@ -63,6 +64,14 @@ void SelectInLayout(Vec2 screenPos) {
     GUIManager::Me->Inventory->RefreshAndShow(tower != nullptr);
 }
 
+void OrbitHangar(Vec2 step) {
+    if (SouleManager::Me) SouleManager::Me->Drag(step);
+}
+
+void SelectInHangar(Vec2 screenPos) {
+    if (SouleManager::Me) SouleManager::Me->Tap(screenPos);
+}
+
 void Spin(const Ref<ShowCaseRotatableItems>& showcase, float degrees) {
     if (showcase) showcase->Angle += degrees;
 }
@@ -80,6 +89,7 @@ void FreeTouch_Move(Vec2 smoothAxis, Vec2 exactDelta, Vec2 screenPos) {
     case SECTION::Home: return OrbitBase(smoothAxis);
     case SECTION::EditLayout: return CarryOrPan(smoothAxis, screenPos);
     case SECTION::Defenders: return Spin(gui.DefendersShowCaseRotatableItem, smoothAxis.x * -2);
+    case SECTION::HeadQuarter: return OrbitHangar(smoothAxis);
     case SECTION::Pistol:
     case SECTION::Rifle:
     case SECTION::ShotGun:
@@ -104,6 +114,7 @@ void FreeTouch_EndMove(Vec2) {
 void FreeTouch_Tap(Vec2 screenPos) {
     switch (Current()) {
     case SECTION::EditLayout: return SelectInLayout(screenPos);
+    case SECTION::HeadQuarter: return SelectInHangar(screenPos);
     case SECTION::AttackInit: return GUIManager::FindSection<WidgetAttack>(SECTION::AttackInit)->User_Taped(screenPos);
     case SECTION::OppBase: return GUIManager::Me->OpponentBase->User_Taped(screenPos);
     default: return;

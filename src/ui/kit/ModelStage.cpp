@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFieldOfView = 20, kPitch = 8;
 /// The share of the view that an exhibit may fill.
-constexpr float kFill = 0.86f;
+constexpr float kFill = 0.94f;
 /// Stages lie deep under the world, and this many metres apart so that none films another.
 constexpr float kSpacing = 100, kDepth = 600;
 

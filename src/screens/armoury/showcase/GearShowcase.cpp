@@ -134,6 +134,7 @@ void GearShowcase::ShowAmmo(const ClientWeapon& record) {
     SetShown(*lblInfAmmo, unlimited);
     SetShown(*lblAmmo, !unlimited);
     SetShown(*btnBuyAmmo, !unlimited && record.Level > 0 && record.Condition != Locked);
+    btnEquipt->Edges = lblEquipted->Edges = unlimited ? Anchors::Fill() : Column(1, 2);
     lblAmmo->Text = Format("{0:N0}", record.Ammo);
     const bool plenty = record.Ammo > 2LL * Current().PackSize();
     lblAmmo->Tint = theme::ColorOf(plenty ? Tone::Text : record.Ammo > 0 ? Tone::Accent : Tone::Enemy);

@@ -36,7 +36,7 @@ void WidgetStrikerBotEquipts::BuildTracks(Widget& panel, Stack& rows) {
     btnBuy->Clicked.Connect(*this, &WidgetStrikerBotEquipts::btnUpgradeRank_Clicked);
     ObjLock = kit::Panel(panel, "ObjLock", first, Surface::Inset);
     kit::Picture(*ObjLock, "Icon", Anchors::At(spot::kLeft, {36, 36}, {16, 0}), "icon:lock", Tone::Enemy);
-    lblLockLevel = kit::Paragraph(*ObjLock, "lblLockLevel", Anchors::Fill(64, 8, 12, 8), {Type::Value});
+    lblLockLevel = kit::Text(*ObjLock, "lblLockLevel", Anchors::Fill(64, 8, 12, 8), {Type::Value});
 }
 
 WidgetStrikerBotEquipts::TrackTile WidgetStrikerBotEquipts::BuildTrack(Widget& panel, const std::string& name,

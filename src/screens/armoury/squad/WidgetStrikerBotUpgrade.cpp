@@ -38,6 +38,7 @@ void WidgetStrikerBotUpgrade::SetData(const std::string& serializedData) {
     dialog_.lblTitle->Text = row.BotName;
     dialog_.icnMain->SpriteName = track.Picture(row, level);
     dialog_.lblDuration->Text = GUIManager::TimeToString((row.*track.Durations)[level]);
+    dialog_.lblDuration->Owner().Parent()->SetActive(!dialog_.lblDuration->Text.empty());
     dialog_.lblUpgrade->SetPrice(Currency::Money, UpgradeCost);
     ShowGains(next);
 }
