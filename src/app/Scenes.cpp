@@ -4,6 +4,7 @@
 #include "app/Loading.h"
 #include "app/MainGameObject.h"
 #include "app/flow/Director.h"
+#include "battle/hangar/SouleManager.h"
 #include "battle/level/LevelTemplate.h"
 #include "foundation/Settings.h"
 #include "game/GameManager.h"
@@ -11,7 +12,6 @@
 #include "game/ServerManager.h"
 #include "platform/core/Format.h"
 #include "platform/render/model/ModelLibrary.h"
-#include "battle/hangar/SouleManager.h"
 #include "platform/scene/World.h"
 
 namespace redoubt {

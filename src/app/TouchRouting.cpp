@@ -3,6 +3,7 @@
 #include "battle/base/DefendTower.h"
 #include "battle/flow/WidgetAttack.h"
 #include "battle/flow/WidgetOpponentBase.h"
+#include "battle/hangar/SouleManager.h"
 #include "battle/level/BuildTimeCamera.h"
 #include "battle/level/LevelManager.h"
 #include "battle/level/LineOfSight.h"
@@ -14,7 +15,6 @@
 #include "screens/base/WidgetInventory.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/GUIFreeTouch.h"
-#include "battle/hangar/SouleManager.h"
 #include "ui/elements/ShowCaseRotatableItems.h"
 
 namespace redoubt {

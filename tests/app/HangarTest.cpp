@@ -5,11 +5,11 @@
 #include "battle/hangar/SouleManager.h"
 #include "foundation/CommonDB.h"
 #include "game/GameManager.h"
+#include "platform/core/Parse.h"
+#include "platform/widgets/Label.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Script.h"
 #include "screens/armoury/popups/WidgetBuyAmmo.h"
-#include "platform/core/Parse.h"
-#include "platform/widgets/Label.h"
 #include "screens/armoury/squad/WidgetHQ.h"
 
 namespace redoubt {
@@ -73,7 +73,8 @@ TEST_F(Hangar, AWaitIsEndedForExactlyItsPriceInGold) {
             condition = waiting;
             finishTime = GameManager::CurrentTimeRough() + kWait;
             RunScript(game, "wait 1.1\nexpect tidy\ntap " + button + "\nuntil popup SureToSpendGold");
-            const int gold = client.gold = ParseInt(game.FindWidgets("lblSpendAmount").at(0)->Owner().Get<Label>()->Text) - shortBy;
+            const int gold = client.gold =
+                ParseInt(game.FindWidgets("lblSpendAmount").at(0)->Owner().Get<Label>()->Text) - shortBy;
             RunScript(game, shortBy ? "tap btnSpendGold\nuntil popup BuyGold\nback" : "tap btnSpendGold");
             EXPECT_EQ(client.gold, shortBy ? gold : 0) << button;
             EXPECT_EQ(condition, shortBy ? waiting : ClientItemCondition::Ready) << button;

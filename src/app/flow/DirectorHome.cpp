@@ -4,6 +4,7 @@
 #include "battle/base/SavedLayouts.h"
 #include "battle/bots/cover/StrikeCoverManager.h"
 #include "battle/flow/WidgetLoadBase.h"
+#include "battle/hangar/SouleManager.h"
 #include "battle/level/LevelManager.h"
 #include "foundation/CommonDB.h"
 #include "game/GameManager.h"
@@ -11,12 +12,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Preferences.h"
 #include "platform/render/Screen.h"
+#include "screens/armoury/squad/WidgetHQ.h"
 #include "screens/home/WidgetSplashScreen.h"
 #include "screens/social/WidgetDefendLogs.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/GUIManager.h"
-#include "battle/hangar/SouleManager.h"
-#include "screens/armoury/squad/WidgetHQ.h"
 #include "ui/top/GUITop.h"
 
 namespace redoubt {

@@ -1,6 +1,7 @@
 #include "app/flow/Wiring.h"
 
 #include "app/Scenes.h"
+#include "battle/hangar/SouleManager.h"
 #include "battle/level/BuildTimeCamera.h"
 #include "battle/level/LevelManager.h"
 #include "battle/level/LineOfSight.h"
@@ -9,14 +10,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/Widgets.h"
+#include "screens/armoury/showcase/WidgetEquipmentsShowcase.h"
+#include "screens/armoury/showcase/WidgetWeaponShowcase.h"
 #include "screens/rewards/WidgetWheelOfFortune.h"
 #include "services/OneSignalManager.h"
 #include "services/ServiceObjects.h"
 #include "services/ads/VideoADManager.h"
-#include "battle/hangar/SouleManager.h"
-#include "screens/armoury/showcase/WidgetWeaponShowcase.h"
-#include "screens/armoury/showcase/WidgetEquipmentsShowcase.h"
-#include "app/Scenes.h"
 #include "ui/GUIManager.h"
 
 namespace redoubt {

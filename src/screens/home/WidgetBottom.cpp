@@ -1,11 +1,11 @@
 #include "screens/home/WidgetBottom.h"
 
+#include "screens/armoury/WidgetEquipments.h"
+#include "screens/armoury/squad/WidgetHQ.h"
 #include "screens/base/WidgetRegions.h"
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/Decorations.h"
-#include "screens/armoury/WidgetEquipments.h"
-#include "screens/armoury/squad/WidgetHQ.h"
 #include "ui/kit/Frames.h"
 
 namespace redoubt {

@@ -34,7 +34,8 @@ void WidgetSelectSlot::SetData(const std::string& serializedData) {
 void WidgetSelectSlot::Choose(int slot) {
     Hide();
     const GUIManager& gui = *GUIManager::Me;
-    GearShowcase& showcase = kind_ == GearKind::Weapon ? static_cast<GearShowcase&>(*gui.WeaponShowcase) : *gui.EquiptShowcase;
+    GearShowcase& showcase =
+        kind_ == GearKind::Weapon ? static_cast<GearShowcase&>(*gui.WeaponShowcase) : *gui.EquiptShowcase;
     slot == 1 ? showcase.btnSlot1_Clicked() : showcase.btnSlot2_Clicked();
 }
 

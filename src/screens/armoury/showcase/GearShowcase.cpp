@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Format.h"
 #include "platform/scene/World.h"
+#include "screens/armoury/showcase/GUIAddAmmoEffect.h"
 #include "screens/armoury/showcase/ScrollItems.h"
 #include "services/ads/VideoADManager.h"
 #include "ui/GUIManager.h"
@@ -12,7 +13,6 @@
 #include "ui/elements/GUIStars.h"
 #include "ui/elements/GUIWaiting.h"
 #include "ui/elements/ShowCaseRotatableItems.h"
-#include "screens/armoury/showcase/GUIAddAmmoEffect.h"
 #include "ui/kit/ModelStage.h"
 
 namespace redoubt {
@@ -31,12 +31,12 @@ struct Terms {
 };
 
 const Terms& TermsOf(GearKind kind) {
-    static constexpr Terms kWeapon{Dic::hurry_weapon_title, Dic::hurry_weapon_content, Dic::buy_weapon,
-                                   Dic::upgrade_weapon,     "WeaponHurry",             POPUP::WeaponUpgrade,
-                                   ADReason::WeaponAmmo,    120};
-    static constexpr Terms kEquipment{Dic::hurry_equipt_title, Dic::hurry_equipt_content, Dic::buy_equipment,
-                                      Dic::upgrade_equipment,  "EquiptHurry",             POPUP::EquiptUpgrade,
-                                      ADReason::EquipmentAmmo, 210};
+    static constexpr Terms kWeapon{
+        Dic::hurry_weapon_title, Dic::hurry_weapon_content, Dic::buy_weapon,      Dic::upgrade_weapon,
+        "WeaponHurry",           POPUP::WeaponUpgrade,      ADReason::WeaponAmmo, 120};
+    static constexpr Terms kEquipment{
+        Dic::hurry_equipt_title, Dic::hurry_equipt_content, Dic::buy_equipment,      Dic::upgrade_equipment,
+        "EquiptHurry",           POPUP::EquiptUpgrade,      ADReason::EquipmentAmmo, 210};
     return kind == GearKind::Weapon ? kWeapon : kEquipment;
 }
 
@@ -45,7 +45,8 @@ constexpr int kCardsInView = 6;
 
 Anchors CardPlace(int index, int count) {
     const auto share = [&](int edge) { return static_cast<float>(edge) / std::min(count, kCardsInView); };
-    return {{share(index), theme::kGap / 2}, {0, theme::kMargin}, {share(index + 1), -theme::kGap / 2}, {1, -theme::kGap}};
+    return {
+        {share(index), theme::kGap / 2}, {0, theme::kMargin}, {share(index + 1), -theme::kGap / 2}, {1, -theme::kGap}};
 }
 
 /// The level that a running upgrade leaves, or the one that a purchase would bring.

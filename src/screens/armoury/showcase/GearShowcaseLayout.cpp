@@ -53,8 +53,8 @@ void GearShowcase::BuildHeading() {
 
     const Anchors note = Anchors::At(spot::kBottomLeft, {340, 56});
     icnLock = kit::AmountText(heading, "icnLock", note, {Type::Value, Align::Left}, "icon:lock", Tone::Enemy);
-    lblHurryTime =
-        kit::AmountText(heading, "lblHurryTime", note, {Type::Value, Align::Left, Tone::Ally}, "icon:timer", Tone::Ally);
+    lblHurryTime = kit::AmountText(heading, "lblHurryTime", note, {Type::Value, Align::Left, Tone::Ally}, "icon:timer",
+                                   Tone::Ally);
 }
 
 void GearShowcase::BuildPanel() {
@@ -84,8 +84,7 @@ void GearShowcase::BuildActions(Widget& actions) {
 }
 
 void GearShowcase::BuildMainButton(Widget& panel, Anchors edges) {
-    Button& button =
-        kit::BlankButton(panel, "btnUpgrade", edges, ButtonKind::Main);
+    Button& button = kit::BlankButton(panel, "btnUpgrade", edges, ButtonKind::Main);
     button.Clicked.Connect(*this, &GearShowcase::AskForNextLevel);
     const TextLook look{Type::Heading, Align::Center, kit::InkOn(button)};
     lblBuy = kit::Text(button, "lblBuy", Anchors::Fill(8), look, "BUY");

@@ -51,7 +51,8 @@ void WidgetPlayerEquipts::AddSlot(Widget& parent, std::string name, Anchors edge
     slot.Picture = kit::Picture(button, "Picture", Anchors::Fill(12, weapon ? 22 : 12, weapon ? 12 : 44, 8), "");
     const Anchors line = Anchors::BottomBand(26, 6, 16);
     if (weapon)
-        kit::Text(button, "Caption", line, {Type::Caption, Align::Left, Tone::Quiet}, number == 1 ? "Primary" : "Secondary");
+        kit::Text(button, "Caption", line, {Type::Caption, Align::Left, Tone::Quiet},
+                  number == 1 ? "Primary" : "Secondary");
     slot.lblAmmo = kit::Outlined(kit::Text(button, "lblAmmo", line, {Type::Value, Align::Right}));
     slot.icnInfAmmo = kit::Picture(button, "icnInfAmmo", Anchors::At(spot::kBottomRight, {28, 28}, {-16, 5}),
                                    "icon:all_inclusive", Tone::Text);

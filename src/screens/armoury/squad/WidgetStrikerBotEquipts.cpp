@@ -81,7 +81,8 @@ void WidgetStrikerBotEquipts::btnHurry_Clicked() {
     if (const StrikerTrack* track = TrackInProgress(record.Condition))
         spending::AskToHurry(track->HurryTitle, track->HurryContent, record.LastTime, "StrikerBotHurry", BotID);
     else if (record.Condition == Healing)
-        spending::AskToHurry(Dic::hurry_health_title, Dic::hurry_health_content, record.LastTime, "StrikerBotHurry", BotID);
+        spending::AskToHurry(Dic::hurry_health_title, Dic::hurry_health_content, record.LastTime, "StrikerBotHurry",
+                             BotID);
     if (Owner().IsActive()) UpdateGUIInfo();
 }
 

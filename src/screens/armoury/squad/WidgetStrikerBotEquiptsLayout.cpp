@@ -56,11 +56,13 @@ void WidgetStrikerBotEquipts::BuildFooter(Widget& footer) {
     description_ = kit::Group(footer, "Description", Anchors::Fill(4, 0, 4, 8));
     Stack lines(Stack::From::Top, 0, 4);
     const TextLook quiet{Type::Caption, Align::Start, Tone::Quiet};
-    lblSpecialAbility = kit::Text(*description_, "lblSpecialAbility", lines.Next(36), {Type::Value, Align::Start, Tone::Ally});
+    lblSpecialAbility =
+        kit::Text(*description_, "lblSpecialAbility", lines.Next(36), {Type::Value, Align::Start, Tone::Ally});
     lblDescription1 = kit::Text(*description_, "lblDescription1", lines.Next(26), quiet);
     lblDescription2 = kit::Text(*description_, "lblDescription2", lines.Next(26), quiet);
 
-    lblTimeLeft = kit::Text(footer, "lblTimeLeft", Anchors::Fill(0, 76, 0, 0), {Type::Value, Align::Center, Tone::Ally});
+    lblTimeLeft =
+        kit::Text(footer, "lblTimeLeft", Anchors::Fill(0, 76, 0, 0), {Type::Value, Align::Center, Tone::Ally});
     btnHurray = kit::BlankButton(footer, "btnHurray", Anchors::BottomBand(72), ButtonKind::Main);
     btnHurray->Clicked.Connect(*this, &WidgetStrikerBotEquipts::btnHurry_Clicked);
     lblUpgradeGoldAmount = kit::Hurry(*btnHurray).Gold;
