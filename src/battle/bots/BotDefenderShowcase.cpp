@@ -15,7 +15,7 @@ constexpr float kLargestOffset = 10;
 Object& BuildFigure(Object& parent, const BotKind& kind, ClientTowerID tower) {
     Object& figure = SpawnModel(parent, kind.Model).Owner();
     SpawnModel(figure.Child("Gun"), kind.Gun.Model);
-    if (tower == ClientTowerID::Pistol) SpawnModel(figure.Child("Shield"), BotKinds::kRiotShield);
+    if (tower == ClientTowerID::Pistol) SpawnModel(figure.Child("Shield"), BotKinds::kDefenderRiotShield);
     Animator& animator = AddAnimator(figure, "defender");
     animator.SetLayerWeight(static_cast<int>(tower), 1);
     animator.Advance(parent.GetWorld().Rng.Range(0.0f, kLargestOffset));

@@ -17,6 +17,7 @@ struct BotKind {
 struct BotKinds {
     static constexpr const char* kSkeleton = "figures/skeleton";
     static constexpr const char* kRiotShield = "figures/riot_shield";
+    static constexpr const char* kDefenderRiotShield = "figures/riot_shield_red";
 
     explicit BotKinds(World&);
 

@@ -28,6 +28,7 @@ struct Side {
     std::span<const GraphState> Graph;
     std::span<const BotKind> Kinds;
     Color Tracers;
+    const char* RiotShield;
 };
 
 constexpr float kHitEffectSeconds = 0.35f;
@@ -50,8 +51,8 @@ Object& AddHitEffect(Object& parent, const std::string& preset) {
     return effect;
 }
 
-Object& AddRiotShield(BotBody& bot, Object& holder) {
-    Object& object = SpawnModel(holder, BotKinds::kRiotShield).Owner();
+Object& AddRiotShield(BotBody& bot, Object& holder, const char* model) {
+    Object& object = SpawnModel(holder, model).Owner();
     object.SetActive(false);
     auto& plate = object.Add<BotShield>();
     plate.Bot = bot;
@@ -82,7 +83,7 @@ Bot& AddBot(Object& parent, const char* name, const Side& side) {
     for (const BotKind& kind : side.Kinds) bot.Skins.emplace_back(skeleton, kind.Model);
     bot.Head = skeleton.Child("Eyes");
     bot.Spine = skeleton.Child("Spine");
-    bot.RiotShield = AddRiotShield(bot, skeleton.Child("Shield"));
+    bot.RiotShield = AddRiotShield(bot, skeleton.Child("Shield"), side.RiotShield);
     bot.Weapon = AddWeapon(object, skeleton.Child("Gun"), side);
     bot.BloodEffect = AddHitEffect(object, "blood");
     bot.SparkEffect = AddHitEffect(object, "sparks");
@@ -108,8 +109,9 @@ void FitChest(BotDefenderTerrorist& bot) {
 
 BotDefenderTerrorist& BuildDefender(Object& parent) {
     World& world = parent.GetWorld();
-    const Side side{"defender", Layers::DefendTeamAttackTime, DefenderGraph(), world.Get<BotKinds>().Defenders,
-                    Color::Hex(0xFF6A2A)};
+    const Side side{"defender",           Layers::DefendTeamAttackTime,
+                    DefenderGraph(),      world.Get<BotKinds>().Defenders,
+                    Color::Hex(0xFF6A2A), BotKinds::kDefenderRiotShield};
     return world.Build([&]() -> BotDefenderTerrorist& {
         auto& bot = AddBot<BotDefenderTerrorist>(parent, "Defender", side);
         bot.EnemyDetectionMask = MaskOf(Layers::WorldCollision, Layers::Player, Layers::StrikeTeamAttackTime);
@@ -134,8 +136,12 @@ BotDefenderShowcase& BuildDefenderShowcase(Object& parent) {
 
 BotStriker& BuildStriker(Object& parent) {
     World& world = parent.GetWorld();
-    const Side side{"striker", Layers::StrikeTeamAttackTime, StrikerGraph(), world.Get<BotKinds>().Strikers,
-                    Color::Hex(0x8FDCFF)};
+    const Side side{"striker",
+                    Layers::StrikeTeamAttackTime,
+                    StrikerGraph(),
+                    world.Get<BotKinds>().Strikers,
+                    Color::Hex(0x8FDCFF),
+                    BotKinds::kRiotShield};
     return world.Build([&]() -> BotStriker& {
         auto& bot = AddBot<BotStriker>(parent, "Striker", side);
         bot.AnimatorComponent->ApplyRootMotion = true;

@@ -70,6 +70,14 @@ TEST_F(ModelTest, AMirroredJointIsAProperObjectOfTheOtherSide) {
     EXPECT_EQ(left.Material, "Wood");
 }
 
+TEST_F(ModelTest, APartGoesOntoAnEarlierJointAndItsImageOntoTheOtherSide) {
+    const ModelPtr model = Load(R"({"joint": "ArmR", "at": [1, 2, 0], "mirror": "x"},
+        {"at": [0, 0, 9], "parts": [{"onto": "ArmR", "mark": "BadgeR", "at": [0.5, 0, 0], "mirror": "x"}]})");
+    EXPECT_EQ(model->Nodes.at(model->Find("BadgeL")).Parent, model->Find("ArmL"));
+    EXPECT_THAT(Vec3(model->NodeToRoot(model->Find("BadgeL"))[3]), IsNear(Vec3(-1.5f, 2, 0), 1e-4f));
+    EXPECT_ANY_THROW(Load(R"({"onto": "Head", "box": 1})"));
+}
+
 TEST_F(ModelTest, AUsedModelTakesItsUsersColoursAndPlaces) {
     WriteFile(folder / "models/post.json", R"({"colors": {"paint": "blue"}, "parts": [
         {"box": 1, "color": "paint*0.5", "solid": true}, {"cover": "Crouch", "at": [0, 0, -1]}]})");

@@ -20,7 +20,9 @@ Quat RotationOf(const Mat4& transform, Vec3 flip) {
     return LookRotation(glm::normalize(Vec3(transform[2])) * flip.z, glm::normalize(Vec3(transform[1])) * flip.y);
 }
 
-std::string OtherSide(std::string name) {
+/// The name that a joint has in a copy whose axes `flip` turns round.
+std::string SidedName(std::string name, Vec3 flip) {
+    if (flip.x * flip.y * flip.z > 0) return name;
     if (const auto at = name.find("Left"); at != name.npos) return name.replace(at, 4, "Right");
     if (const auto at = name.find("Right"); at != name.npos) return name.replace(at, 5, "Left");
     if (name.ends_with('L') || name.ends_with('R')) name.back() = name.back() == 'L' ? 'R' : 'L';
@@ -46,6 +48,10 @@ void ModelBuilder::AddPart(const ModelPart& part, Context context) {
         if (++copies_ > kMostCopies) part.Json.Fail("too many parts in all");
         context.ToNode = parent * placement.Transform;
         context.Flip = parentFlip * placement.Flip;
+        if (part.Json.Has("onto")) {
+            context.Node = EarlierNode(part.Json["onto"], context.Flip);
+            context.ToNode = glm::scale(Mat4(1), parentFlip) * placement.Transform;
+        }
         AddCopy(part, context);
     }
 }
@@ -76,11 +82,17 @@ void ModelBuilder::AddUsedModel(const JsonField& json, Context context) {
         AddPart(part, context);
 }
 
+int ModelBuilder::EarlierNode(const JsonField& field, Vec3 flip) const {
+    const std::string name = SidedName(field.As<std::string>(), flip);
+    const int node = model_.Find(name);
+    if (node < 0) field.Fail("no joint or mark \"" + name + "\" comes before this part");
+    return node;
+}
+
 void ModelBuilder::EnterNode(const JsonField& json, Context& context) {
     const auto particles = json.Get<std::string>("particles", "");
     const std::string name = json.Get("joint", json.Get("mark", particles));
-    const bool mirrored = context.Flip.x * context.Flip.y * context.Flip.z < 0;
-    const ModelNode node{.Name = mirrored ? OtherSide(name) : name,
+    const ModelNode node{.Name = SidedName(name, context.Flip),
                          .Parent = context.Node,
                          .Position = context.ToNode[3],
                          .Rotation = RotationOf(context.ToNode, context.Flip),

@@ -34,6 +34,7 @@ private:
     void AddCopy(const ModelPart& part, Context context);
     void AddUsedModel(const JsonField& json, Context context);
     /// Makes the context's place a node, and moves the context into it.
+    int EarlierNode(const JsonField& field, Vec3 flip) const;
     void EnterNode(const JsonField& json, Context& context);
     void AddGeometry(const ModelPart& part, const Context& context);
     void AddColliders(const Shape& shape, const Context& context);

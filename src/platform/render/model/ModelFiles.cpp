@@ -11,10 +11,10 @@ namespace {
 constexpr std::size_t kLongestDataList = 4096;
 
 constexpr std::string_view kNodeFields[] = {
-    "name",    "parts",        "at",        "on",      "rot",  "yaw",   "scale",    "repeat",
-    "mirror",  "ring",         "copies",    "scatter", "seed", "color", "topColor", "fadeTo",
-    "surface", "surfaceScale", "vary",      "facets",  "glow", "shine", "smooth",   "joint",
-    "mark",    "light",        "particles", "solid",   "tag",  "cover", "bonus",    "model"};
+    "name",      "parts",  "at",      "on",    "rot",    "yaw",      "scale",  "repeat",  "mirror",
+    "ring",      "copies", "scatter", "seed",  "color",  "topColor", "fadeTo", "surface", "surfaceScale",
+    "vary",      "facets", "glow",    "shine", "smooth", "joint",    "onto",   "mark",    "light",
+    "particles", "solid",  "tag",     "cover", "bonus",  "model"};
 
 /// Each field that means something only beside another.
 constexpr std::pair<std::string_view, std::string_view> kDependentFields[] = {
