@@ -39,7 +39,7 @@ void AddKeyCaption(Button& button, Key key) {
     if (!button.System<Input>().IsDesktop) return;
     const std::string caption = KeyCaption(key);
     const Vec2 size(caption.size() > 1 ? 44 : 24, 22);
-    Sprite& cap = kit::Picture(button, "Key", Anchors::Around(spot::kBottomLeft, size, {8, 8}), "key cap");
+    Sprite& cap = kit::Picture(button, "Key", Anchors::Around(spot::kBottomLeft, size, {size.x / 2 - 4, 4}), "key cap");
     cap.KeepAspect = false;
     Label& label = kit::Text(cap, "Caption", Anchors::Fill(3, 2, 3, 1), {Type::Tag, Align::Center});
     label.Text = caption;

@@ -1,0 +1,151 @@
+#include "app/strike/Campaign.h"
+#include "battle/hud/BonusItem.h"
+#include "battle/player/FPSPlayer.h"
+#include "battle/player/PlayerAssets.h"
+#include "battle/player/controls/InputControl.h"
+#include "battle/player/weapons/PlayerWeapons.h"
+#include "battle/player/weapons/WeaponBehavior.h"
+#include "foundation/CommonDB.h"
+#include "foundation/Funcs.h"
+#include "platform/input/Input.h"
+#include "services/TarnelAnalytics.h"
+#include "ui/elements/GUIStars.h"
+
+namespace redoubt {
+namespace {
+
+using Battle = Campaign;
+
+TEST_F(Battle, IsSettledOnceHoweverOftenItEndsAndLeavesNothingForTheNext) {
+    BeginMission();
+    const int money = GameManager::Client.money;
+    Hud().DefenderKilled(true);
+    Hud().DefenderKilled(false);
+    for (int i = 0; i < 9; ++i) {
+        Hud().ShowBonusEffect(BonusID::HeadShot);
+        Hud().ShowMoneyEffect(500);
+    }
+    for (int end = 0; end < 3; ++end, game.Wait(0.4f)) Hud().PrepareToFinishBattle();
+    Play("until section StrikeEnd");
+    const int paid = money + CommonDB::HeadShotMoney + CommonDB::KillMoney;
+    EXPECT_EQ(GameManager::Client.money, paid);
+
+    // A late end must not bring the result back, and a result that is shown again must not pay again.
+    Play("until shown btnGoHome\ntap btnGoHome");
+    Hud().PrepareToFinishBattle();
+    Play("until section AttackInit\nwait 2\nuntil section AttackInit\nopen section StrikeEnd\nuntil shown btnGoHome");
+    EXPECT_EQ(GameManager::Client.money, paid);
+    EXPECT_FLOAT_EQ(GameManager::Me->DynamicDifficulty, 0.9f);
+
+    Play("tap btnGoHome");
+    OpenPreview();
+    Land();
+    EXPECT_TRUE(game.FindWidgets("BonusEffect").empty());
+    game.Wait(1);
+    EXPECT_EQ(Hud().MissionMoney, 0);
+    EXPECT_EQ(Hud().KilledEnemies, 0);
+}
+
+TEST_F(Battle, TheClockRunsOnlyInTheFightAndEndsItInDefeat) {
+    OpenPreview();
+    Land();
+    Hud().BattleTime = 3;
+    game.Wait(1.1f);
+    EXPECT_EQ(Hud().BattleTime, 3);
+    game.Until("the end", [] { return GameManager::GameMode == GameMODE::FinishedStrike; }, 4.5f);
+    EXPECT_EQ(Hud().BattleTime, 0);
+    Play("until shown btnGoHome\nexpect text StrikeEnd/lblTitle Defeat\nexpect tidy");
+    EXPECT_EQ(Funcs::SPStars(GameManager::Client, 0), 0);
+}
+
+TEST_F(Battle, ARetreatDuringThePreparationIsNotUndoneByTheStart) {
+    OpenPreview();
+    Land();
+    Play("back\ntap btnFinishSooner\nuntil shown btnGoHome");
+    EXPECT_EQ(GameManager::GameMode, GameMODE::FinishedStrike);
+}
+
+TEST_F(Battle, ABaseWithoutDefendersGivesItsStarAtOnceAndTheThirdStarStopsTheClock) {
+    OpenPreview();
+    GameManager::Opponent.towers_data = {};
+    Land();
+    EXPECT_EQ(Hud().Stars->StarCount(), 1);
+
+    Play("until mode Strike\nwait 2");
+    Hud().ShowBonusEffect(BonusID::StarCollected);
+    Hud().ShowBonusEffect(BonusID::StarCollected);
+    const int left = Hud().BattleTime;
+    game.Wait(1.05f);
+    EXPECT_EQ(GameManager::GameMode, GameMODE::Strike) << "the banner plays to its end first";
+    Play("until section StrikeEnd");
+    EXPECT_EQ(Hud().BattleTime, left);
+}
+
+TEST_F(Battle, KeysPressTheButtonsAndThePointerIsFreedForATap) {
+    BeginMission();
+    Input& input = game.GetWorld().Get<Input>();
+    const auto press = [&](Key key) {
+        input.Inject(input_event::KeyDown{key});
+        game.Wait(0.1f);
+        input.Inject(input_event::KeyUp{key});
+        game.Wait(0.1f);
+    };
+    const PlayerAssets& rig = *PlayerAssets::Me;
+    EXPECT_TRUE(input.PointerCaptured());
+    press(Key::C);
+    EXPECT_TRUE(rig.InputComponent->crouchHold);
+    press(Key::MouseRight);
+    EXPECT_TRUE(rig.InputComponent->zoomHold);
+
+    int& charges = GameManager::Client.equipments_data.at(GameManager::Client.equipt_slot_1 - 1).Ammo = 1;
+    press(Key::Digit1);
+    press(Key::Digit1);
+    EXPECT_EQ(charges, 0);
+
+    press(Key::Escape);
+    EXPECT_FALSE(input.PointerCaptured());
+    Play("expect tidy\ntap btnFightOn\nwait 0.1");
+    EXPECT_TRUE(input.PointerCaptured());
+    Hud().PrepareToFinishBattle();
+    Play("until section StrikeEnd");
+    EXPECT_FALSE(input.PointerCaptured());
+}
+
+TEST_F(Battle, AMissionOffersOnlyHealthAndARaidsPickupsEachPayOnce) {
+    const GameManager& manager = *GameManager::Me;
+    BeginMission();
+    EXPECT_TRUE(manager.BonusHealthItem->Owner().IsActive());
+    EXPECT_FALSE(manager.BonusAmmoItem->Owner().IsActive());
+    Hud().PrepareToFinishBattle();
+    Play("until shown btnGoHome\ntap btnGoHome\nuntil section AttackInit");
+    EXPECT_FALSE(manager.BonusHealthItem->Owner().IsActive());
+
+    Play("set shield_finish_time 0\ntap btnSearch\nuntil section OppBase");
+    Land();
+    EXPECT_NE(manager.BonusAmmoItem->Owner().Position(), manager.BonusArmorItem->Owner().Position());
+    FPSPlayer& player = *PlayerAssets::Me->FPSPlayerComponent;
+    const PlayerWeapons& weapons = *PlayerAssets::Me->WeaponsComponent;
+    int& rounds = weapons.Weapon(weapons.currentWeapon)->ammo = 10;
+    player.MaxHitPoints = player.HitPoints = 1001;
+    player.KevlarPercent = 0.8f;
+    const int gold = GameManager::Client.gold;
+
+    for (const auto& item : {manager.BonusGoldItem, manager.BonusHealthItem, manager.BonusAmmoItem, manager.BonusArmorItem}) {
+        item->Owner().SetActive(true);
+        item->SetIsCollected(true);
+        item->SetIsCollected(true);
+    }
+    EXPECT_EQ(player.HitPoints, 1251);
+    EXPECT_FLOAT_EQ(player.KevlarPercent, 1);
+    EXPECT_EQ(rounds, 10 + CommonDB::Weapons[weapons.currentWeapon].MinAmmoPerBuy);
+    EXPECT_EQ(TarnelAnalytics::GetTag<int>("BonusGold", 0), 1);
+    game.Wait(2.1f);
+    EXPECT_FALSE(manager.BonusHealthItem->Owner().IsActive());
+    Hud().PrepareToFinishBattle();
+    Play("until section StrikeEnd");
+    EXPECT_EQ(GameManager::Client.gold, gold + CommonDB::BonusGold);
+}
+
+} // namespace
+
+} // namespace redoubt

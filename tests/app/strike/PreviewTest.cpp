@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "app/strike/Campaign.h"
+#include "battle/base/DefendTower.h"
+#include "battle/base/SpecialTower.h"
+#include "battle/flow/WidgetOpponentBase.h"
+#include "battle/level/LayoutGrid.h"
+#include "foundation/CommonDB.h"
+#include "foundation/Serialize.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/widgets/Widget.h"
+
+namespace redoubt {
+namespace {
+
+using Preview = Campaign;
+
+void Recruit(int id, ClientItemCondition condition) {
+    ClientStriker& bot = GameManager::Client.strikers_data.at(id);
+    bot.RankLvl = 1;
+    bot.Condition = condition;
+    bot.LastTime = GameManager::CurrentTimeRough() + 3600;
+}
+
+TEST_F(Preview, TheTutorialsTapFindsTheSameSpawnPointOnEveryScreen) {
+    std::optional<GridPosition> first;
+    for (const std::string size : {"960x720", "1280x800", "1280x720", "2340x1080", "1680x720"}) {
+        SCOPED_TRACE(size);
+        GameManager::Opponent = GameManager::TutClient;
+        Play("resize " + size + "\nopen section OppBase\nuntil section OppBase\ntap 0.75 0.15");
+        GUIManager::Me->OpponentBase->btnTutorialAttack_Clicked();
+        ASSERT_TRUE(GUIManager::IsIn(SECTION::LoadOpponentBase));
+        EXPECT_EQ(GameManager::AttackPointPos, first.value_or(GameManager::AttackPointPos));
+        first = GameManager::AttackPointPos;
+        Play("until section Strike");
+        Hud().PrepareToFinishBattle();
+        Play("until shown btnGoHome\ntap btnGoHome\nuntil section Home");
+    }
+}
+
+TEST_F(Preview, NoStrikeBeginsInTheMiddleOfTheBaseOrBesideAStandingTower) {
+    const auto isChosenAfter = [&](const std::string& tap) {
+        Play(tap);
+        return !game.FindWidgets("AttackHere").empty();
+    };
+    OpenPreview();
+    EXPECT_TRUE(isChosenAfter("tap 0.75 0.15"));
+    EXPECT_FALSE(isChosenAfter("wait 1\ntap SafeIcon"));
+
+    ClientTower& tower = GameManager::Opponent.towers_data.at(0);
+    tower.Position = kLayoutGrid.ToGrid({20, 0, -27});
+    for (const bool stored : {false, true}) {
+        tower.SetInsideInventory(stored);
+        Play("back\nuntil section AttackInit\nopen section OppBase\nuntil section OppBase");
+        EXPECT_EQ(isChosenAfter("tap 0.75 0.15"), stored);
+    }
+}
+
+TEST_F(Preview, TheTeamIsAtMostThreeReadyBots) {
+    Play("set xp 100000000");
+    for (int id = 0; id < 4; ++id) Recruit(id, ClientItemCondition::Ready);
+    Recruit(4, ClientItemCondition::Healing);
+    OpenPreview();
+    // 1 to 3 start out picked, so 0 is refused until 2 has made room.
+    Play("tap 0.75 0.15\nwait 0.5\ntap btnStriker0\ntap btnStriker2\ntap btnStriker0\nexpect tidy");
+    Play("tap btnStriker4\nuntil popup SureToSpendGold\nback\ntap OppBase/btnAttack");
+    EXPECT_THAT(GameManager::StrikerTeamID, testing::ElementsAre(0, 1, 3));
+}
+
+TEST_F(Preview, EveryTrophyCountFindsABuiltInOpponent) {
+    for (int trophy = 0; trophy <= 6000; trophy += 50) {
+        GameManager::Client.trophy = trophy;
+        EXPECT_TRUE(std::ranges::any_of(GameManager::EmbedClients, [](GameClient base) {
+            return GameManager::EstimateEmbedClient(base);
+        })) << trophy;
+    }
+}
+
+TEST_F(Preview, EveryShippedBaseStandsWhereItsFileSaysAndCanBeReached) {
+    std::map<int, std::map<Path, GameClient>> byRegion;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ContentPath("bases"))) {
+        if (file.path().extension() != ".txt") continue;
+        GameClient base = GameManager::NewRecord();
+        Serialize::LoadEmbedClientFromASCII(base, ReadFile(file.path()));
+        byRegion[base.region_id].emplace(file.path(), base);
+    }
+    for (const auto& [region, bases] : byRegion) {
+        GameManager::Opponent = bases.begin()->second;
+        Play("open section OppBase\nuntil section OppBase");
+        const GridPosition start = GameManager::AttackPointPos = GUIManager::Me->OpponentBase->Region().SpawnPoints.at(0);
+        Play("open section LoadOpponentBase Opponent\nuntil section Strike");
+        for (const auto& [file, base] : bases) {
+            GameManager::Opponent = base;
+            for (BaseObject* object : AllBaseObjects()) object->LoadDataFromServer(GameMODE::Strike);
+            for (const BaseObject* object : AllBaseObjects()) {
+                if (!object->Owner().IsActive()) continue;
+                const Vec3 place = object->Owner().Position();
+                SCOPED_TRACE(testing::Message() << file << " at " << place.x << ", " << place.z);
+                EXPECT_TRUE(object->IsPositionCorrect());
+                EXPECT_TRUE(game.GetWorld().Get<Navigation>().CanReach(kLayoutGrid.ToWorld(start), place, 2.5f));
+            }
+        }
+        Hud().PrepareToFinishBattle();
+        Play("until shown btnGoHome\nopen section LoadMainBase Home\nuntil section Home");
+    }
+}
+
+} // namespace
+
+} // namespace redoubt
