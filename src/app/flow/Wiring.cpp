@@ -41,7 +41,6 @@ void ConnectOperations(GUIManager& gui, ScreenSignals& screens) {
     screens.WeaponAmmoRewarded.Connect([&gui](int amount) { gui.WeaponShowcase->ShowReward(amount); });
     screens.EquipmentAmmoRewarded.Connect([&gui](int amount) { gui.EquiptShowcase->ShowReward(amount); });
     screens.NameChanged.Connect(GUIManager::UpdatePlayerNameGUI);
-    screens.OpponentChosen.Connect([] { GUIManager::GoToSection(SECTION::OppBase); });
     screens.ChallengeFinished.Connect(
         [](const std::string& data) { GUIManager::ShowPopup(POPUP::DailyChallengeFinishedPopup, data); });
 }

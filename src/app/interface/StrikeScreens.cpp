@@ -8,6 +8,7 @@
 #include "battle/flow/WidgetSureToAttack.h"
 #include "battle/hud/WidgetStrike.h"
 #include "game/PacketManager.h"
+#include "screens/armoury/squad/WidgetStrikerBotEquipts.h"
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 
@@ -18,9 +19,14 @@ void AddStrikeScreens(GUIManager& gui) {
     gui.SinglePlayerMissionInfo = gui.AddSubSection<WidgetSinglePlayerInfo>(SUBSECTION::SinglePlayer);
 
     auto& search = gui.AddSection<WidgetAttackSearch>({SECTION::AttackSearch});
+    PacketManager::Me->Screens.OpponentChosen.Connect(search, &WidgetAttackSearch::ShowOpponent);
     PacketManager::Me->Screens.SearchFailed.Connect(search, &WidgetAttackSearch::ShowFailure);
 
     gui.OpponentBase = gui.AddSection<WidgetOpponentBase>({SECTION::OppBase, "Target", SECTION::AttackInit});
+    gui.OpponentBase->HurryWanted.Connect([&gui](int botId) {
+        gui.StrikerBotEquipts->BotID = botId;
+        gui.StrikerBotEquipts->btnHurry_Clicked();
+    });
     gui.AddPopup<WidgetSureToAttack>(POPUP::SureToAttack);
 
     gui.AddSection<WidgetStrikeBegin>({.Section = SECTION::StrikeBegin, .SerializedData = "AttackOpp"});

@@ -14,6 +14,7 @@ namespace {
 
 /// How far to the left the two soldiers start, in UI units.
 constexpr float initsoldierPos = -520;
+constexpr float kShortestSearch = 1.4f;
 
 void Approach(const Widget& soldier, float share) {
     SetShift(soldier, {Lerp(soldier.Owner().LocalPosition().x, 0, share), 0});
@@ -50,7 +51,16 @@ void WidgetAttackSearch::SetData(const std::string& serializedData) {
 
     const GameManager& manager = *GameManager::Me;
     const bool isTutorial = manager.TutorialIsRunning();
+    // The tutorial's next step follows the answer at once, and speaks of the preview.
+    searchedUntil_ = Time().Now + (isTutorial ? 0 : kShortestSearch);
     PacketManager::MissionSearch4Opp(isTutorial ? ATTACK_MODE::Tutorial : manager.AttackWhome);
+}
+
+void WidgetAttackSearch::ShowOpponent() {
+    if (Time().Now >= searchedUntil_) return GUIManager::GoToSection(SECTION::OppBase);
+    CallAfter(searchedUntil_ - Time().Now, [this] {
+        if (IsOpen()) GUIManager::GoToSection(SECTION::OppBase);
+    });
 }
 
 void WidgetAttackSearch::ShowFailure() {

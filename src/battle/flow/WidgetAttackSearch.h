@@ -11,12 +11,16 @@ public:
     void SetData(const std::string& serializedData) override;
     void Update() override;
 
+    /// Opens the preview of the opponent found. A quick answer waits until the radar has been seen.
+    void ShowOpponent();
     /// The search went unanswered: offers the way back. Until then there is none, as a late answer would replace the
     /// opponent of whatever the player had gone on to.
     void ShowFailure();
 
 private:
     Ref<Widget> sprSoldier1, sprSoldier2, searching_, failed_;
+    /// In game time.
+    float searchedUntil_ = 0;
 };
 
 } // namespace redoubt

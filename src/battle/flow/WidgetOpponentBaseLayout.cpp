@@ -39,6 +39,17 @@ Label& AddFact(Widget& panel, Anchors edges, std::string name, std::string_view 
                 .Value;
 }
 
+/// Faint lines over the picture and the dark around it, as far as the widest screen reaches.
+void AddGrid(Widget& map) {
+    constexpr int kLinesEachSide = 16;
+    constexpr float kCell = 84, kLength = 2 * kLinesEachSide * kCell, kOpacity = 0.12f;
+    for (int line = -kLinesEachSide; line <= kLinesEachSide; ++line) {
+        const float offset = static_cast<float>(line) * kCell;
+        kit::Block(map, "Grid", Anchors::Around(spot::kCenter, {1, kLength}, {offset, 0}), Tone::Ally, kOpacity);
+        kit::Block(map, "Grid", Anchors::Around(spot::kCenter, {kLength, 1}, {0, offset}), Tone::Ally, kOpacity);
+    }
+}
+
 } // namespace
 
 void WidgetOpponentBase::BuildLayout() {
@@ -54,6 +65,7 @@ void WidgetOpponentBase::BuildMap() {
     kit::Block(*CenterContainer, "Back", {}, Tone::Backdrop);
     BaseTexture =
         kit::Add<TextureView>(*CenterContainer, "BaseTexture", Anchors::Around(spot::kCenter, Vec2(kMapSize)));
+    AddGrid(*BaseTexture);
     landingZone_ = kit::Group(*BaseTexture, "LandingZone");
     landingZone_->Owner().Add<GUIScaleAlpha>().curvScale = {Swing(1, 1)};
     bombIcon_ = GUIOppBaseTower::Build(*BaseTexture, "BombIcon", 32, "icon strike Bomb", Tone::Accent);

@@ -52,7 +52,8 @@ TEST_F(Battle, TheClockRunsOnlyInTheFightAndEndsItInDefeat) {
     Hud().BattleTime = 3;
     game.Wait(1.1f);
     EXPECT_EQ(Hud().BattleTime, 3);
-    game.Until("the end", [] { return GameManager::GameMode == GameMODE::FinishedStrike; }, 4.5f);
+    game.Until(
+        "the end", [] { return GameManager::GameMode == GameMODE::FinishedStrike; }, 4.5f);
     EXPECT_EQ(Hud().BattleTime, 0);
     Play("until shown btnGoHome\nexpect text StrikeEnd/lblTitle Defeat\nexpect tidy");
     EXPECT_EQ(Funcs::SPStars(GameManager::Client, 0), 0);
@@ -130,7 +131,8 @@ TEST_F(Battle, AMissionOffersOnlyHealthAndARaidsPickupsEachPayOnce) {
     player.KevlarPercent = 0.8f;
     const int gold = GameManager::Client.gold;
 
-    for (const auto& item : {manager.BonusGoldItem, manager.BonusHealthItem, manager.BonusAmmoItem, manager.BonusArmorItem}) {
+    for (const auto& item :
+         {manager.BonusGoldItem, manager.BonusHealthItem, manager.BonusAmmoItem, manager.BonusArmorItem}) {
         item->Owner().SetActive(true);
         item->SetIsCollected(true);
         item->SetIsCollected(true);

@@ -87,7 +87,8 @@ TEST_F(Preview, EveryShippedBaseStandsWhereItsFileSaysAndCanBeReached) {
     for (const auto& [region, bases] : byRegion) {
         GameManager::Opponent = bases.begin()->second;
         Play("open section OppBase\nuntil section OppBase");
-        const GridPosition start = GameManager::AttackPointPos = GUIManager::Me->OpponentBase->Region().SpawnPoints.at(0);
+        const GridPosition start = GameManager::AttackPointPos =
+            GUIManager::Me->OpponentBase->Region().SpawnPoints.at(0);
         Play("open section LoadOpponentBase Opponent\nuntil section Strike");
         for (const auto& [file, base] : bases) {
             GameManager::Opponent = base;

@@ -31,8 +31,9 @@ TEST(Raid, OnAnotherPlayersBaseShowsInThatPlayersDefenceLog) {
             RunScript(game, "tap btnNext\nuntil synced\nwait 0.5\nuntil section OppBase");
         ASSERT_EQ(GameManager::Opponent.client_id, victim);
         stolen = TruncateToInt(CommonDB::LootPercent * static_cast<float>(victimMoney));
-        RunScript(game, "tap 0.75 0.15\nwait 0.5\ntap OppBase/btnAttack\ntap btnYes\nuntil mode Strike\nfight\n"
-                        "until shown btnGoHome\nexpect text StrikeEnd/lblTitle Victory\nuntil synced");
+        RunScript(game,
+                  "tap 0.75 0.15\nwait 0.5\ntap OppBase/btnAttack\ntap btnYes\nuntil mode Strike\nfight\n"
+                  "until shown btnGoHome\nexpect text StrikeEnd/lblTitle Victory\nuntil synced");
     }
 
     PlayedGame game(server.Device("victim"));

@@ -19,7 +19,11 @@ TEST(SpawnPoints, AreLittleEndianAndSigned) {
 
 TEST(SpawnPoints, AFileShorterThanItsCountIsAnErrorThatNamesIt) {
     const TemporaryFolder folder;
-    for (const std::string& bytes : {"\x01\0"s, "\x02\0\0\0" "123456" "12345"s, "\xFF\xFF\xFF\xFF"s, "\xFF\xFF\xFF\x7F"s}) {
+    for (const std::string& bytes : {"\x01\0"s,
+                                     "\x02\0\0\0"
+                                     "123456"
+                                     "12345"s,
+                                     "\xFF\xFF\xFF\xFF"s, "\xFF\xFF\xFF\x7F"s}) {
         WriteFile(folder / "short.spawn", bytes);
         EXPECT_THAT([&] { ReadSpawnPoints(folder / "short.spawn"); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr("short.spawn")));
