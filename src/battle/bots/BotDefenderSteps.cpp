@@ -69,8 +69,8 @@ bool BotDefenderTerrorist::HasLineOfFire() const {
     return !hit || hit->Target().GetInParents<Character>();
 }
 
-void BotDefenderTerrorist::AI_AwaitingStrike() {
-    if (GameManager::GameMode == GameMODE::Strike) Graph->SendEvent("SelectEnemy");
+void BotDefenderTerrorist::AI_CheckingOrders() {
+    Graph->SendEvent(GameManager::GameMode == GameMODE::Strike ? "OpenFire" : "HoldFire");
 }
 
 void BotDefenderTerrorist::AI_SelectingEnemy() {

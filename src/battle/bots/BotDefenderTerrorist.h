@@ -45,7 +45,8 @@ public:
     /// Starts a turn toward the enemy.
     void FixPosAndRot();
 
-    void AI_AwaitingStrike();
+    /// Says "OpenFire" while the strike runs, and "HoldFire" before and after it.
+    void AI_CheckingOrders();
     void AI_SelectingEnemy();
     void AI_TakingAim();
     void AI_Shooting();

@@ -55,6 +55,8 @@ public:
     void AI_SelectEnemyAndCover();
     /// Decides at once when a team move has reserved a cover.
     void AI_HeedOrder();
+    /// Decides again on the way to a cover that the player has left behind.
+    void AI_KeepUp();
     void AI_FirstCover();
     void AI_GoingToCover();
     void AI_FixPosAndRot();

@@ -91,6 +91,10 @@ void BotStriker::AI_HeedOrder() {
     AI_SelectEnemyAndCover();
 }
 
+void BotStriker::AI_KeepUp() {
+    if (MyCover && !(EngagedChar ? MyCover->IsEngagedDistCover : MyCover->IsNormalDistCover)) AI_SelectEnemyAndCover();
+}
+
 void BotStriker::AI_SelectEnemyAndCover() {
     if (IsDead()) return;
     if (MyLaterCover) return OccupyNewCover(std::exchange(MyLaterCover, nullptr).Get());

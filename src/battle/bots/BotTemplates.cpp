@@ -115,6 +115,8 @@ BotDefenderTerrorist& BuildDefender(Object& parent) {
     return world.Build([&]() -> BotDefenderTerrorist& {
         auto& bot = AddBot<BotDefenderTerrorist>(parent, "Defender", side);
         bot.EnemyDetectionMask = MaskOf(Layers::WorldCollision, Layers::Player, Layers::StrikeTeamAttackTime);
+        // Any slower, and a player who aims well kills him before his first shot.
+        bot.UnhideDuration = 0.8f;
         FitChest(bot);
         bot.Barrier = bot.Owner().AddChild("Barrier");
         bot.Barrier->SetLayer(Layers::Barrier);

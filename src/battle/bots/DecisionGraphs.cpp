@@ -15,15 +15,16 @@ std::span<const GraphState> DefenderGraph() {
     using Bot = BotDefenderTerrorist;
     using namespace defender_state;
     static const GraphState kStates[] = {
-        {.Name = "Standing By", .EachFrame = {Do<&Bot::AI_AwaitingStrike>},
-         .On = {{"SelectEnemy", "Selecting"}}},
-        {.Name = "Selecting", .Enter = {Do<&Bot::AI_SelectingEnemy>}, .Wait = 0.25f,
-         .On = {{"EngagingEnemy", "Rising"}, {kDone, "Selecting"}}},
+        {.Name = "Standing By", .EachFrame = {Do<&Bot::AI_CheckingOrders>},
+         .On = {{"OpenFire", "Selecting"}}},
+        {.Name = "Selecting", .Enter = {Do<&Bot::AI_CheckingOrders>, Do<&Bot::AI_SelectingEnemy>}, .Wait = 0.15f,
+         .On = {{"EngagingEnemy", "Rising"}, {"HoldFire", "Standing By"}, {kDone, "Selecting"}}},
         // The player's warning: he stands and turns well before his first shot.
         {.Name = "Rising", .EachFrame = {Do<&Bot::AI_TakingAim>}, .WaitFor = "UnhideDuration",
          .On = {{kDone, kShooting}}},
-        {.Name = kShooting, .Enter = {Do<&Bot::AI_Shooting>}, .WaitFor = "RateOfFire",
-         .On = {{kDone, kShooting}, {"RestAbit", kShootingRest}, {"FinishedShooting", "Lowering"}}},
+        {.Name = kShooting, .Enter = {Do<&Bot::AI_CheckingOrders>, Do<&Bot::AI_Shooting>}, .WaitFor = "RateOfFire",
+         .On = {{kDone, kShooting}, {"RestAbit", kShootingRest}, {"FinishedShooting", "Lowering"},
+                {"HoldFire", "Lowering"}}},
         {.Name = kShootingRest, .WaitFor = "RateOfFire", .Wait = 0.5f,
          .On = {{kDone, kShooting}}},
         {.Name = "Lowering", .Wait = 0.4f,
@@ -49,7 +50,7 @@ std::span<const GraphState> StrikerGraph() {
     static const GraphState kStates[] = {
         {.Name = "Deciding", .Enter = {Do<&Bot::AI_HeedOrder>, Do<&Bot::AI_SelectEnemyAndCover>},
          .On = {{"Ordered", "Following Order"}, {"FallBack", "Walking"}, {kDone, "In Cover"}}},
-        {.Name = "Walking", .EachFrame = {Do<&Bot::AI_HeedOrder>, Do<&Bot::AI_GoingToCover>},
+        {.Name = "Walking", .EachFrame = {Do<&Bot::AI_HeedOrder>, Do<&Bot::AI_KeepUp>, Do<&Bot::AI_GoingToCover>},
          .On = {{"Ordered", "Following Order"}, {"ReachedCover", "Arriving"}}},
         {.Name = "Arriving", .Enter = {Do<&Bot::AI_FirstCover>, Do<&Bot::AI_FixPosAndRot>}, .Wait = 0.3f,
          .On = {{kDone, "Deciding"}}},

@@ -27,7 +27,7 @@ TEST_F(Defender, WarnsFiresDucksBehindHisShieldAndReloads) {
     GameManager::GameMode = GameMODE::PrepareStrike;
     Game.Run(3);
     GameManager::GameMode = GameMODE::Strike;
-    Game.Run(1.4f);
+    Game.Run(defender.UnhideDuration);
     EXPECT_EQ(PlayersWounds(), 0);
     EXPECT_FALSE(defender.IsRevealed);
     EXPECT_TRUE(PartAt(1.3f));
@@ -43,6 +43,10 @@ TEST_F(Defender, WarnsFiresDucksBehindHisShieldAndReloads) {
     ASSERT_TRUE(Reaches(defender, "Reloading", 60));
     ASSERT_TRUE(Reaches(defender, "Rising"));
     EXPECT_EQ(defender.Weapon->Ammo, magazine);
+
+    GameManager::GameMode = GameMODE::FinishedStrike;
+    Game.Run(10);
+    EXPECT_EQ(defender.Weapon->Ammo, magazine);
 }
 
 TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnThePlayer) {
@@ -51,7 +55,7 @@ TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnTheP
         defenders.push_back(
             &AddDefender(Euler(0, 70.0f * kind, 0) * kForward * 7.0f, static_cast<ClientTowerID>(kind)));
     Begin();
-    Game.Run(1.4f);
+    Game.Run(defenders[0]->UnhideDuration);
     for (const BotDefenderTerrorist* defender : defenders) {
         SCOPED_TRACE(static_cast<int>(defender->TowerID));
         const Object& body = defender->Owner();
@@ -132,14 +136,14 @@ TEST_F(Defender, NoLongerHidesOnceHisShieldIsBroken) {
 TEST_F(Defender, AMarksmansLaserWarnsOfTheShotAndStopsAtAWall) {
     const BotDefenderTerrorist& defender = AddDefender({0, 0, 20}, ClientTowerID::Sniper);
     Begin();
-    Game.Run(1);
+    Game.Run(0.4f);
     const LineRenderer& beam = *defender.Owner().GetInChildren<BotLaser>()->Owner().Get<LineRenderer>();
     EXPECT_TRUE(beam.IsRunning());
     EXPECT_THAT(beam.To, IsNear(Player().Head->Position(), 1.0f));
     EXPECT_EQ(PlayersWounds(), 0);
 
     AddWall({0, 0, 10}, {6, 3, 0.3f});
-    Game.Run(0.3f);
+    Game.Run(0.25f);
     EXPECT_NEAR(beam.To.z, 10.15f, 0.3f);
     Game.Run(2);
     EXPECT_FALSE(beam.IsRunning());
@@ -153,7 +157,7 @@ TEST_F(Defender, FallsInOnePieceAndStandsAgainForTheNextStrike) {
     const Vec3 head = defender.Head->Position(), gun = defender.Weapon->Owner().Position();
     const Vec3 shield = defender.RiotShield->Position();
     const size_t objects = Scene.ObjectCount();
-    Game.Run(1);
+    Game.Run(0.7f);
     BotBodyPart* struck = PartAt(defender.Head->Position().y);
     ASSERT_TRUE(struck && struck->isHead);
 

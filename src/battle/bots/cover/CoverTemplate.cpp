@@ -41,9 +41,9 @@ StrikeCoverManager& BuildCovers(Object& parent, const Model& level) {
         auto& manager = object.Add<StrikeCoverManager>();
         manager.MoveEffect = BuildTeamMoveEffect(object).Owner();
         // Brisker and wider than the defaults, so that the team keeps up with a running player and an order has room.
-        manager.UpdateInterval = 1.5f;
+        manager.UpdateInterval = 1;
         manager.MinDist2Cover = 2.5f;
-        manager.Dist2CoverNormal = 14;
+        manager.Dist2CoverNormal = 12;
         manager.Dist2CoverEngage = 22;
         return manager;
     });

@@ -26,6 +26,10 @@ bool IsStrikeOn() {
 
 void StrikeCoverManager::OnCreate() {
     Me = this;
+    MinDist2CoverSQR = MinDist2Cover * MinDist2Cover;
+    MinDist2TowerSQR = MinDist2Tower * MinDist2Tower;
+    Dist2CoverNormalSQR = Dist2CoverNormal * Dist2CoverNormal;
+    Dist2CoverEngageSQR = Dist2CoverEngage * Dist2CoverEngage;
     for (StrikerCover* cover : Owner().GetAllInChildren<StrikerCover>()) {
         cover->SetDebugMode(DebugMode);
         AllCovers.emplace_back(cover);
@@ -42,7 +46,7 @@ void StrikeCoverManager::ResetCovers() {
     NormalDistCovers.clear();
     for (const Ref<StrikerCover>& cover : AllCovers) {
         const auto isClear = [&](const Ref<DefendTower>& tower) {
-            return !tower || glm::distance(tower->Owner().Position(), cover->Owner().Position()) > MinDist2Tower;
+            return !tower || SquaredDistance(tower->Owner().Position(), cover->Owner().Position()) > MinDist2TowerSQR;
         };
         if (std::ranges::any_of(GameManager::DefendTowers, isClear)) CanMoveCovers.push_back(cover);
     }
@@ -81,8 +85,8 @@ void StrikeCoverManager::Refresh() {
     const Vec3 player = PlayerAssets::Me->playerObj->Position();
     for (const Ref<StrikerCover>& cover : CanMoveCovers) {
         const float squared = SquaredDistance(player, cover->Owner().Position());
-        const bool isEngage = squared > MinDist2Cover * MinDist2Cover && squared < Dist2CoverEngage * Dist2CoverEngage;
-        const bool isNormal = isEngage && squared < Dist2CoverNormal * Dist2CoverNormal;
+        const bool isEngage = squared > MinDist2CoverSQR && squared < Dist2CoverEngageSQR;
+        const bool isNormal = isEngage && squared < Dist2CoverNormalSQR;
         cover->UpdateDistStat(isNormal, isEngage, squared);
         if (isNormal) NormalDistCovers.push_back(cover);
     }

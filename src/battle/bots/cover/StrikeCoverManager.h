@@ -46,6 +46,8 @@ private:
     void KeepReachableCovers(Vec3 start);
     void Refresh();
     std::vector<StrikerCover*> TakeCoversNear(Vec3 point);
+
+    float MinDist2CoverSQR = 0, MinDist2TowerSQR = 0, Dist2CoverNormalSQR = 0, Dist2CoverEngageSQR = 0;
 };
 
 } // namespace redoubt
