@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/level/LayoutGrid.h"
+#include "foundation/Serialize.h"
 #include "platform/Engine.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/ModelColliders.h"
@@ -94,6 +95,24 @@ TEST_P(ShippedLevel, CoversAndPickupsCanBeReachedAndTheOutsideCannot) {
             const Vec3 outside = Euler(0, side * 90.0f, 0) * Vec3(along, 0, 38.5f);
             EXPECT_FALSE(CanWalkTo(outside)) << Place(outside);
         }
+}
+
+TEST_P(ShippedLevel, NoBuiltInBaseIsBuriedInTheScenery) {
+    Random random;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ContentPath("bases"))) {
+        if (file.path().extension() != ".txt") continue;
+        GameClient base(0, random);
+        Serialize::LoadEmbedClientFromASCII(base, ReadFile(file.path()));
+        if (base.region_id != GetParam() + 1) continue;
+        std::vector places{base.bomb_pos, base.safe_pos};
+        for (const auto& tower : base.towers_data)
+            if (static_cast<int>(tower.ID) != 0) places.push_back(tower.Position);
+        for (const GridPosition place : places) {
+            const Vec3 feet = kLayoutGrid.ToWorld(place);
+            EXPECT_TRUE(CanWalkTo(feet) && Solids.OverlapSphere(feet + kUp, 0.8f, kAllLayers).empty())
+                << file.path() << " at " << Place(feet);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, ShippedLevel, testing::Range(0, 5));
