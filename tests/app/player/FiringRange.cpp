@@ -1,5 +1,6 @@
 #include "app/player/FiringRange.h"
 
+#include "battle/hud/WidgetStrike.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "ui/GUIManager.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float kSlabHeight = 200, kSlabSize = 200;
 constexpr float kForEver = 1000;
+constexpr int kBattleSeconds = 600;
 
 /// Places that the first region keeps clear for towers.
 constexpr GridPosition kTowerPlaces[] = {{4214, 940, 5657}, {2386, 940, 6086}, {6943, 940, 5671}};
@@ -33,6 +35,7 @@ void ChooseOpponent() {
         tower.Position = place;
     }
     GameManager::StrikerTeamID = {-1, -1, -1};
+    GUIManager::Me->StrikeHUD->BattleTime = kBattleSeconds;
     GameManager::AttackPointPos = {5000, 940, 500};
 }
 

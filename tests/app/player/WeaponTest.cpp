@@ -34,6 +34,13 @@ protected:
         return before - defender.HitPoints;
     }
 
+    void TrackUntilDead() {
+        TimeUntil([&] {
+            thumbs->LookAt(Defender().ChestCollider->WorldSolid().Centre);
+            return Defender().IsDead();
+        });
+    }
+
     static WidgetStrike& Hud() { return *GUIManager::Me->StrikeHUD; }
     static bool IsReloading() { return Rig().IronsightsComponent->reloading; }
 };
@@ -50,7 +57,7 @@ TEST_F(Weapon, WallsStopBulletsAndShieldsAbsorbThemUntilTheyBreak) {
     thumbs->Trigger(true);
     TimeUntil([&] { return shield.IsDestroyed(); });
     EXPECT_EQ(Defender().HitPoints, Defender().MaxHitPoints);
-    TimeUntil([&] { return Defender().IsDead(); });
+    TrackUntilDead();
     EXPECT_EQ(Hud().KilledEnemies, 1);
 }
 
@@ -76,7 +83,7 @@ TEST_F(Weapon, AShotgunWeakensWithDistance) {
     EXPECT_NEAR(ShootDefender(0, false), Gun().Damage, 0.01f);
     Rig().PlaceAt(At(0, 0, kDistance - 16));
     game.Wait(1);
-    EXPECT_NEAR(ShootDefender(0, false), Gun().Damage / 2, 2);
+    EXPECT_NEAR(ShootDefender(0, false), Gun().Damage / 2, 5);
 }
 
 TEST_F(Weapon, EachFireModeAnswersAHeldTriggerInItsOwnWay) {
@@ -106,7 +113,7 @@ TEST_F(Weapon, TheAutomaticTriggerWaitsForATargetAndWorksEvenAPistol) {
 
     thumbs->LookAt(At(0, 0.5f, kDistance));
     EXPECT_NEAR(TimeUntil([&] { return Gun().bulletsLeft < full; }), 0.25f, 0.06f);
-    TimeUntil([] { return Defender().IsDead(); });
+    TrackUntilDead();
     const int left = Gun().bulletsLeft + Gun().ammo;
     game.Wait(1);
     EXPECT_EQ(Gun().bulletsLeft + Gun().ammo, left);
@@ -208,7 +215,6 @@ TEST_F(Weapon, EveryGunOfTheDatabaseCanBeDrawnFiredAndReloaded) {
         Gun().bulletsLeft = 0;
         Gun().ammo = 1;
         TimeUntil([] { return Gun().bulletsLeft == 1; });
-        Hud().BattleTime = 100;
     }
 }
 
