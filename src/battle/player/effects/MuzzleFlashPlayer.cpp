@@ -33,7 +33,7 @@ Object& AddFlash(Object& muzzle, float size) {
     }
     PointLight& light = flash.Add<PointLight>();
     light.Tint = kFlame;
-    light.Intensity = 0.6f;
+    light.Intensity = 0.35f;
     light.Range = 5;
     return flash;
 }
