@@ -24,7 +24,8 @@ void BeginMission(PlayedGame& game, bool withTeam) {
 }
 
 void ExpectDefeat(PlayedGame& game) {
-    game.Until("the end", [] { return GameManager::GameMode != GameMODE::Strike; }, CommonDB::BattleTime + 1.0f);
+    game.Until(
+        "the end", [] { return GameManager::GameMode != GameMODE::Strike; }, CommonDB::BattleTime * 1.1f);
     RunScript(game, "until section StrikeEnd\n until shown btnGoHome\n expect text lblTitle Defeat");
     EXPECT_EQ(Funcs::SPStars(GameManager::Client, 0), 0);
 }

@@ -33,7 +33,10 @@ GUIMoveTouchPadDy& AddMovePad(Widget& screen) {
     Widget& base = kit::Group(pad, "Base", Anchors::Around(spot::kBottomLeft, Vec2(2 * kWalkRadius), kStickFromCorner));
     pad.Base = base;
     pad.WalkLimit = RimMarker(base, "WalkLimit");
-    pad.Background = kit::Picture(base, "Background", Anchors::Fill(-kKnobSize / 4), "button round");
+    const Anchors rim = Anchors::Fill(-kKnobSize / 4);
+    // A trace of it stays at rest, to show where the thumb goes.
+    kit::Picture(base, "Hint", rim, "button round").Alpha = 0.3f;
+    pad.Background = kit::Picture(base, "Background", rim, "button round");
     pad.JoyStick = kit::Picture(base, "JoyStick", Anchors::Around(spot::kCenter, Vec2(kKnobSize)), "disc", Tone::Text);
     pad.JoyStick->Alpha = 0.4f;
     return pad;
