@@ -52,9 +52,10 @@ enum class Sheet {
     Sections,
     SubSections,
     Bars,
+    /// Below the popups, so that one that opens during a step can be closed.
+    Tutorial,
     Popups,
     Celebrations,
-    Tutorial,
     Loading,
     Notices,
 };

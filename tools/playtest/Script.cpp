@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/Parse.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Text.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Label.h"
@@ -124,6 +125,10 @@ void Expect(Run& run, Words& words) {
     if (kind == "quit") return Require(run.Game.GetWorld().IsQuitting(), "the game goes on");
     const std::string name = words.Next(), value = words.Rest();
     if (kind == "text") return ExpectText(run, name, value);
+    if (kind == "preference") {
+        const std::string stored = run.Game.GetWorld().Get<Preferences>().GetString(name);
+        return Require(stored == value, fmt::format("{} is {}", name, stored));
+    }
     if (kind == "change") return ExpectChange(run, name, value);
     const std::string actual = ReadRecordKey(name);
     Require(kind == "record" || kind == "holds", "cannot expect " + kind);
@@ -168,7 +173,8 @@ const Command kCommands[] = {
     {"open", "section|subsection|popup NAME [DATA]", Open},
     {"shot", "FILE.png", [](Run& run, Words& words) { run.Game.Screenshot(words.Rest()); }},
     {"dump", "", [](Run& run, Words&) { run.Output << DumpState(run.Game.GetWorld()) << std::endl; }},
-    {"expect", "text WIDGET PART | record KEY VALUE | holds KEY PART | change KEY N|up|down|some|none | tidy | quit",
+    {"expect",
+     "text WIDGET PART | record|preference KEY VALUE | holds KEY PART | change KEY N|up|down|some|none | tidy | quit",
      Expect},
     {"remember", "KEY... (record keys, for `expect change`)", Remember},
     {"set", "KEY VALUE (of the record)", Set},

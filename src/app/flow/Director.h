@@ -9,6 +9,7 @@
 
 namespace redoubt {
 
+class GUITutorial;
 class GameDic;
 
 /// The game manager's steps that reach every layer: start-up, and loading the home base or an opponent's.
@@ -45,6 +46,7 @@ private:
     void OppBaseLoadingIsDone();
 
     GameDic& Dic;
+    Ref<GUITutorial> tutorial_;
     std::vector<Ref<MainGameObject>> MainGameObjects;
     /// AsyncOpLevel is cleared once its load has been handled.
     std::shared_ptr<const SceneLoad> AsyncOpLevel, AsyncOpSoule;

@@ -1,5 +1,6 @@
 #include "app/flow/Director.h"
 #include "app/flow/Pickups.h"
+#include "app/tutorial/GUITutorial.h"
 #include "battle/base/BaseObject.h"
 #include "battle/base/SavedLayouts.h"
 #include "battle/bots/cover/StrikeCoverManager.h"
@@ -69,7 +70,8 @@ void Director::MainBaseLoadingIsDone() {
     TarnelDebug::Log("MainBaseLoadingIsDone");
     GUIManager::Me->SplashScreen->SetPercent(1);
 
-    if (FirstTimeMainbase) PullNews();
+    if (!GameManager::Me->HideTutorial) tutorial_->Continue(true);
+    if (FirstTimeMainbase && !GameManager::TutorialIsRunning()) PullNews();
     PacketManager::CheckAndFinishChallenge();
     EnterBuildMode(GetWorld());
     LayOutBase(GetWorld());

@@ -2,6 +2,7 @@
 #include "app/flow/Director.h"
 #include "app/flow/Wiring.h"
 #include "app/interface/Interface.h"
+#include "app/tutorial/GUITutorial.h"
 #include "battle/player/PlayerAssets.h"
 #include "battle/player/PlayerRig.h"
 #include "foundation/CommonDB.h"
@@ -56,6 +57,10 @@ void Director::BuildMainObjects() {
 
     GUIManager& gui = BuildInterface(world);
     gui.Owner().Add<MainGameObject>(MainGameObject::KIND::UIManager);
+
+    tutorial_ = GUITutorial::Build(gui.SheetOf(Sheet::Tutorial));
+    GameManager::Me->Tutotial = tutorial_->Owner();
+    PacketManager::Me->Screens.TutorialOpponentChosen.Connect([this] { tutorial_->ShowCurrentStep(0.1f); });
 
     gui.LoadingAd = services.AdManager.LoadingAd;
     OutsideOverlay::Build(world);

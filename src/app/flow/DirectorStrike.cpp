@@ -1,5 +1,6 @@
 #include "app/flow/Director.h"
 #include "app/flow/Pickups.h"
+#include "app/tutorial/GUITutorial.h"
 #include "battle/base/BaseObject.h"
 #include "battle/bots/BotStriker.h"
 #include "battle/bots/cover/StrikeCoverManager.h"
@@ -52,6 +53,7 @@ void PlayLevelSounds() {
 
 void Director::OppBaseLoadingIsDone() {
     AsyncOpLevel = nullptr;
+    if (!GameManager::Me->HideTutorial) tutorial_->Continue(false);
     TarnelDebug::Log(Format("{0}", GameManager::Me->DynamicDifficulty));
     EnterStrikeMode(GetWorld());
     PlacePickups();

@@ -67,8 +67,9 @@ GUITutStepSimple& GUITutStepSimple::Say(std::string_view english) {
     anywhere.PressedScale = 1;
     anywhere.Clicked.Connect([this] { Done(); });
     kit::Block(anywhere, "Dim", {}, Tone::Backdrop, 0.45f);
-    TapToContinue = kit::Text(AddSpeech(anywhere, english, 24), "TapToContinue", {}, {Type::Caption, Align::End, Tone::Quiet},
-                              System<Input>().IsDesktop ? "Click to continue" : "Tap to continue");
+    TapToContinue =
+        kit::Text(AddSpeech(anywhere, english, 24), "TapToContinue", {}, {Type::Caption, Align::End, Tone::Quiet},
+                  System<Input>().IsDesktop ? "Click to continue" : "Tap to continue");
     return *this;
 }
 

@@ -44,6 +44,7 @@ void GUITutStepSpecialButton::Build(std::string_view english) {
     hole_ = hole;
     arrow_ = GUITutorialArrow::Build(hole);
     arrow_->ButtonHollow = kit::Panel(hole, "ButtonHollow", {}, Surface::Selection);
+    if (english.empty()) arrow_->Owner().Get<Widget>()->Alpha = 0; // It would cover what the player is reading.
 }
 
 void GUITutStepSpecialButton::Update() {

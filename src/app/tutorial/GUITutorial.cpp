@@ -65,14 +65,17 @@ void GUITutorial::Advance(float delay) {
 }
 
 void GUITutorial::OppBase_Clicked() {
-    GUIManager::FindSection<WidgetOpponentBase>(SECTION::OppBase)->User_Taped(kPreviewTap * Vec2(System<Screen>().Size()));
+    GUIManager::FindSection<WidgetOpponentBase>(SECTION::OppBase)
+        ->User_Taped(kPreviewTap * Vec2(System<Screen>().Size()));
 }
 
 void GUITutorial::Update() {
-    if (Time().RealNow > StartTime + ShowDelay) MyWidget->Alpha = Clamp01(MyWidget->Alpha + Time().RealDelta * ShowSpeed);
+    if (Time().RealNow > StartTime + ShowDelay)
+        MyWidget->Alpha = Clamp01(MyWidget->Alpha + Time().RealDelta * ShowSpeed);
 
     // In the menus the player may press only what a step offers, between two steps too.
-    const bool isFree = std::ranges::any_of(Steps, [](const auto& step) { return step->IsRunning() && step->LetsPlay; });
+    const bool isFree =
+        std::ranges::any_of(Steps, [](const auto& step) { return step->IsRunning() && step->LetsPlay; });
     Owner().Get<Widget>()->Touchable = GameManager::GameMode == GameMODE::Build && !isFree;
 }
 

@@ -16,7 +16,8 @@ GUITutorialArrow& GUITutorialArrow::Build(Widget& parent) {
     auto& arrow = box.Owner().Add<GUITutorialArrow>();
     arrow.box_ = box;
     for (float place = 0; Ref<Widget> & tail : arrow.Tails) {
-        tail = kit::Picture(box, "Tail", Anchors::At(spot::kRight, {34, kSize.y}, {-kNudge - kSpacing * place, 0}), "chevron");
+        tail = kit::Picture(box, "Tail", Anchors::At(spot::kRight, {34, kSize.y}, {-kNudge - kSpacing * place, 0}),
+                            "chevron");
         tail->Alpha = 1 - 0.25f * place++;
     }
     return arrow;

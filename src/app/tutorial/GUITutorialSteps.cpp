@@ -1,5 +1,5 @@
-#include "app/tutorial/GUITutorial.h"
 #include "app/tutorial/GUITutStep.h"
+#include "app/tutorial/GUITutorial.h"
 #include "battle/flow/WidgetAttack.h"
 #include "battle/flow/WidgetOpponentBase.h"
 #include "platform/input/Input.h"
@@ -38,8 +38,9 @@ T& GUITutorial::AddStep() {
 void GUITutorial::AddGreeting() {
     GreetingFirstStep = static_cast<int>(Steps.size());
     AddStep<Talk>()
-        .Say("Welcome to Sandgate, Commander. This outpost is yours now: two defenders, a safe, and a lot of "
-             "neighbours who would like to empty it.")
+        .Say(
+            "Welcome to Sandgate, Commander. This outpost is yours now: two defenders, a safe, and a lot of "
+            "neighbours who would like to empty it.")
         .Done.Connect(*this, &GUITutorial::GotoNextStep);
     AddStep<GUITutStepUserName>()
         .Ask("What should they call you? Other players will see this name.")
@@ -57,7 +58,8 @@ void GUITutorial::AddWayToTheStrike() {
     search.Done.Connect(*this, &GUITutorial::FinishCurrentStep);
 
     Press& land = AddStep<Press>().PointAt(
-        kPreviewTap, "One guard, a bomb case and a safe. Choose where we land: the blue dots are out of the guard's reach.");
+        kPreviewTap,
+        "One guard, a bomb case and a safe. Choose where we land: the blue dots are out of the guard's reach.");
     land.Instead = [this] { OppBase_Clicked(); };
     land.Done.Connect(*this, &GUITutorial::GotoNextStepLongDelay);
 
@@ -72,7 +74,8 @@ void GUITutorial::AddAttack() {
     Talk& controls = AddStep<Talk>().Say(
         desktop ? "Walk with W, A, S and D and look with the mouse. The left button fires, the right one aims, "
                   "and R reloads."
-                : "Your left thumb walks and your right thumb looks. Put the reticle on an enemy and the gun does the rest.");
+                : "Your left thumb walks and your right thumb looks. Put the reticle on an enemy and the gun does the "
+                  "rest.");
     controls.StopTime = true;
     controls.Done.Connect(*this, &GUITutorial::GotoNextStep);
 
@@ -83,7 +86,7 @@ void GUITutorial::AddAttack() {
           std::pair{Safe, "Last, the safe. Stay close while it cracks, and the loot is ours."}})
         AddStep<Objective>().PointAt(target, advice).Done.Connect(*this, &GUITutorial::GotoNextStepLongDelay);
 
-    // The result speaks for itself, so this step only points.
+    // The result speaks for itself, so this step only frames its button.
     Press& home = AddStep<Press>();
     home.LetsPlay = true;
     home.PointAt("btnGoHome", "").Done.Connect(*this, &GUITutorial::FinishCurrentStep);
@@ -92,7 +95,8 @@ void GUITutorial::AddAttack() {
 void GUITutorial::AddHowToDefend() {
     HowToDefendFirstStep = static_cast<int>(Steps.size());
     for (const auto& [control, advice] :
-         {std::pair{"btnDefenders", "Others will raid us just like that, even while you are away. We need another defender."},
+         {std::pair{"btnDefenders",
+                    "Others will raid us just like that, even while you are away. We need another defender."},
           std::pair{"btnRecruit", "Here you arrange and upgrade your defenders. Let's recruit one."},
           std::pair{"btnDefender2", "The Gunslinger is cheap, and carries a shield of his own."},
           std::pair{"btnBuy", "Sign him up."}})
@@ -103,8 +107,9 @@ void GUITutorial::AddHowToDefend() {
     place.PointAt("btnBack", "Drag him to where he can see the safe, then go back to keep the layout.")
         .Done.Connect(*this, &GUITutorial::GotoNextStepLongDelay);
     AddStep<Talk>()
-        .Say("That is all I can teach you. Missions on the attack map pay well, and the armoury turns the pay into "
-             "better guns. Good hunting, Commander.")
+        .Say(
+            "That is all I can teach you. Missions on the attack map pay well, and the armoury turns the pay into "
+            "better guns. Good hunting, Commander.")
         .Done.Connect(*this, &GUITutorial::GotoNextStep);
 }
 
