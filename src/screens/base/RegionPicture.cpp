@@ -14,11 +14,11 @@ RegionPicture& RegionPicture::Build(Widget& parent, std::string name, Anchors ed
 }
 
 void RegionPicture::Show(int regionID) {
-    SpriteName = Format("splash {0}", regionID);
+    SpriteName = Format("region {0}", regionID);
 }
 
 void RegionPicture::Refresh() {
-    constexpr Vec2 kShape{21, 9};
+    constexpr Vec2 kShape{16, 9};
     const Vec2 scale = window_->Size() / kShape;
     Edges = Anchors::At(spot::kCenter, kShape * std::max(scale.x, scale.y));
 }

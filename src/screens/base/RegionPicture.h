@@ -4,7 +4,7 @@
 
 namespace redoubt {
 
-/// The middle of a region's wide picture, as much as covers a box.
+/// The middle of a region's picture, as much as covers a box.
 class RegionPicture final : public Sprite {
 public:
     static RegionPicture& Build(Widget& parent, std::string name, Anchors edges);
