@@ -87,6 +87,12 @@ std::optional<Vec3> BuildTimeCamera::GroundInTheMiddle() const {
     return GroundAt(Me->PixelSize() / 2.0f);
 }
 
+bool BuildTimeCamera::Sees(Vec3 point) const {
+    const Vec3 eye = Owner().Position();
+    const std::optional<Vec3> scenery = GroundAt(Vec2(Me->WorldToScreen(point)));
+    return !scenery || SquaredDistance(eye, *scenery) > SquaredDistance(eye, point);
+}
+
 BaseObject* BuildTimeCamera::ObjectAt(Vec2 screenPos) const {
     const LayerMask mask = GameManager::Me->LayerDefendTeamBuildTime;
     const auto hit = System<Physics>().Raycast(Me->ScreenRay(screenPos), kPickRange, mask);

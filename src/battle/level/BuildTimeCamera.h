@@ -43,6 +43,8 @@ public:
     /// The scenery under a screen point, and under the middle of the screen.
     std::optional<Vec3> GroundAt(Vec2 screenPos) const;
     std::optional<Vec3> GroundInTheMiddle() const;
+    /// No scenery stands before that point of the world.
+    bool Sees(Vec3 point) const;
     /// The tower, bomb case or safe under a screen point, or null.
     BaseObject* ObjectAt(Vec2 screenPos) const;
 

@@ -20,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Script.h"
+#include "screens/base/WidgetRegions.h"
 #include "support/Near.h"
 #include "ui/GUIManager.h"
 
@@ -232,6 +233,19 @@ TEST(StartLayouts, EachIsAllowedAndLeavesRoomForTheFirstRecruit) {
         EXPECT_FALSE(LoadBaseObjects(GameMODE::Build)) << "with the bomb at " << client.bomb_pos.ToString();
     }
     EXPECT_EQ(seen.size(), kLayouts);
+}
+
+TEST(Regions, TheDefaultPlacesOfTheBombCaseAndTheSafeAreAllowed) {
+    PlayedGame game;
+    game.UntilSection("Home");
+    for (int regionId = 2; regionId <= CommonDB::Regions.Count(); ++regionId) {
+        GUIManager::FindSection<WidgetRegions>(SECTION::Regions)->SetRegionActive(regionId - 1);
+        game.UntilSection("Home");
+        for (const Ref<SpecialTower>& special : GameManager::SpecialTowers) {
+            EXPECT_EQ(special->PositionToGrid(), special->DefaultPosition(regionId));
+            EXPECT_TRUE(special->IsPositionCorrect()) << "in region " << regionId;
+        }
+    }
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 namespace redoubt {
 namespace {
 
-using RaidedBase = FiringRange;
+class RaidedBase : public FiringRange {
+protected:
+    RaidedBase() { GUIManager::Me->StrikeHUD->BattleTime = CommonDB::BattleTime; }
+};
 
 TEST_F(RaidedBase, AShieldBreaksAtItsLastPointAndIsWholeAgainAtHome) {
     Begin();

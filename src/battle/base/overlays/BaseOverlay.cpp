@@ -16,6 +16,8 @@ namespace {
 constexpr float kRingSize = 132;
 /// The rings' speed closes this many times its gap in a second.
 constexpr float kEasing = 5;
+/// Per second.
+constexpr float kFadeRate = 4;
 
 bool BaseIsInView() {
     return LevelManager::Me && GameManager::GameMode == GameMODE::Build &&
@@ -63,7 +65,11 @@ void BaseOverlay::LateUpdate() {
 void BaseOverlay::Follow() {
     const Vec3 point = LevelManager::Me->BuildCamera->Me->WorldToViewport(followed_->TargetPosition());
     Panel().Edges.SetRelative(Vec2(point));
-    Panel().Alpha = point.z > 0 ? 1 : 0;
+    // At home a tag goes when its object is behind a house; while editing, everything must be found.
+    const bool hidden =
+        GUIManager::IsIn(SECTION::Home) && !LevelManager::Me->BuildCamera->Sees(followed_->TargetPosition());
+    opacity_ = MoveTowards(opacity_, hidden ? 0 : 1, kFadeRate * Time().Delta);
+    Panel().Alpha = point.z > 0 ? opacity_ : 0;
     // The nearer of two panels lies on top, and the selected one on top of all.
     Panel().Depth = followed_->IsSelected() ? 0 : -RoundToInt(point.z);
 }

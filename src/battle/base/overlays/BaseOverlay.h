@@ -47,7 +47,7 @@ private:
 
     Ref<const BaseObject> followed_;
     float DesRotSpeed = 0, RotSpeed = 0;
-    float turn_ = 0;
+    float turn_ = 0, opacity_ = 0;
 };
 
 } // namespace redoubt
