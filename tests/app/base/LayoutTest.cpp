@@ -177,7 +177,8 @@ TEST_F(Layout, TheLineOfSightGrowsAndStopsAtWalls) {
     sight.SetSelectedTower(&Tower(0));
     EXPECT_GT(sight.PaintAt(open).A, 0);
     EXPECT_EQ(sight.PaintAt(far).A, 0);
-    game.Until("the sweep's end", [&] { return sight.LOSCalcFinished; }, 3);
+    game.Until(
+        "the sweep's end", [&] { return sight.LOSCalcFinished; }, 3);
     EXPECT_GT(sight.PaintAt(far).A, 0);
     EXPECT_EQ(sight.PaintAt(hidden).A, 0);
 }

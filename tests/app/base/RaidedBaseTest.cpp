@@ -11,10 +11,7 @@
 namespace redoubt {
 namespace {
 
-class RaidedBase : public FiringRange {
-protected:
-    RaidedBase() { GUIManager::Me->StrikeHUD->BattleTime = CommonDB::BattleTime; }
-};
+using RaidedBase = FiringRange;
 
 TEST_F(RaidedBase, AShieldBreaksAtItsLastPointAndIsWholeAgainAtHome) {
     Begin();
