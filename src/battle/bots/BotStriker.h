@@ -96,6 +96,7 @@ private:
     Quat CoverFacing() const;
     Quat WalkingOrientation(float distanceSquared) const;
     void Steer(float distanceSquared);
+    void KeepApart();
     void StayOnWalkableGround();
 
     std::array<Ref<BotDefenderTerrorist>, 20> DefenderBots;

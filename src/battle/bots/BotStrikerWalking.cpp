@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "battle/bots/BotStriker.h"
+#include "game/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateMachine.h"
 #include "platform/navigation/NavAgent.h"
@@ -19,6 +20,8 @@ constexpr float kStandingSquared = 0.05f;
 constexpr float kSteerShare = 0.15f, kTurnShare = 0.09f, kSpeedShare = 0.3f;
 /// Metres a second at which a body that cuts a corner is kept off the wall.
 constexpr float kSlideSpeed = 4;
+/// Metres a second; less than the slowest walk, so that a mate never blocks the way.
+constexpr float kPartingSpeed = 0.7f;
 
 float ShareOfFrame(float sharePerSixtieth, float dt) {
     return 1 - std::pow(1 - sharePerSixtieth, 60 * dt);
@@ -67,6 +70,7 @@ void BotStriker::AI_GoingToCover() {
     animator.SetFloat("RemainDist", squared / 3);
     animator.SetFloat("VSpeed", glm::dot(HelperWalkForward->Forward(), SmoothedNormMoveVector) * WalkAnimSpeed);
     animator.SetFloat("HSpeed", glm::dot(HelperWalkForward->Right(), SmoothedNormMoveVector) * WalkAnimSpeed);
+    KeepApart();
     StayOnWalkableGround();
 }
 
@@ -87,6 +91,16 @@ Quat BotStriker::WalkingOrientation(float distanceSquared) const {
     const bool isFar = distanceSquared > kFarSquared;
     if (EngagedChar && (isFar || EngagedCharOrient == EnemyOrient::Front)) return LookRotation(ToEnemy());
     return isFar ? LookRotation(SmoothedNormMoveVector) : CoverFacing();
+}
+
+/// Agents only avoid a collision to come; those who run side by side must also be eased apart.
+void BotStriker::KeepApart() {
+    for (const Ref<BotStriker>& mate : GameManager::StrikerBots) {
+        if (!mate || mate.Get() == this || mate->BotID < 0 || mate->IsDead()) continue;
+        const Vec3 away = Flat(Owner().Position() - mate->Owner().Position());
+        if (glm::length(away) < 2 * AgentComponent->Radius)
+            Owner().SetPosition(Owner().Position() + Normalized(away) * kPartingSpeed * Time().Delta);
+    }
 }
 
 /// The animation carries the body, and the agent is kept with it. Where the body strays, it is eased back.

@@ -64,7 +64,8 @@ Object& AddRiotShield(BotBody& bot, Object& holder, const char* model) {
 BotWeapon& AddWeapon(Object& bot, Object& hand, const Side& side) {
     Object& object = hand.AddChild("Weapon");
     object.SetLayer(Layers::NeuteralObjects);
-    AddLooseBox(object, {0.08f, 0.16f, 0.7f}, {0, 0.03f, 0.17f}, 3);
+    // The box is fitted to the gun when it is dropped.
+    AddLooseBox(object, Vec3(0.1f), Vec3(0), 3);
     auto& weapon = object.Add<BotWeapon>();
     weapon.MyParent = hand;
     weapon.DropParent = bot;

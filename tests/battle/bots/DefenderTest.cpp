@@ -161,11 +161,13 @@ TEST_F(Defender, FallsInOnePieceAndStandsAgainForTheNextStrike) {
     BotBodyPart* struck = PartAt(defender.Head->Position().y);
     ASSERT_TRUE(struck && struck->isHead);
 
+    // Without the shield there is nothing to slump against.
+    defender.MyTower->Shield->ApplyDamage(1e6f, Vec3(0), kUp);
     Shoot(defender, defender.HitPoints);
     struck->RigidBodyComponent->Velocity = kForward * 20.0f;
     Game.Run(5.5f);
     EXPECT_FALSE(defender.MyTower->GuiDefenderHealth->Owner().IsActiveSelf());
-    EXPECT_GT(glm::distance(defender.Weapon->Owner().Position(), defender.Owner().Child("Gun").Position()), 0.1f);
+    EXPECT_NEAR(defender.Weapon->Owner().Position().y, 0.05f, 0.1f);
     for (const Ref<BotBodyPart>& part : defender.BodyParts) {
         SCOPED_TRACE(part->Owner().Name());
         EXPECT_NEAR(part->Owner().Position().y, 0.25f, 0.3f);

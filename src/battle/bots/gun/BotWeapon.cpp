@@ -5,6 +5,7 @@
 #include "battle/player/PlayerAssets.h"
 #include "battle/player/SoundManager.h"
 #include "platform/animation/StateMachine.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/model/ModelInstance.h"
 #include "platform/scene/World.h"
@@ -82,6 +83,10 @@ void BotWeapon::ShowLaser(bool show, Object* head) {
 void BotWeapon::Rest() {
     ShowLaser(false, nullptr);
     Owner().SetParent(DropParent.Get());
+    const MeshBounds bounds = Variant().WeaponObj->Get<ModelInstance>()->Source->Bounds();
+    BoxCollider& box = *Owner().Get<BoxCollider>();
+    box.Size = bounds.Size();
+    box.Center = bounds.Center();
     Rigidbody& body = *Owner().Get<Rigidbody>();
     body.IsKinematic = false;
     body.Velocity = (kUp + Rng().InsideUnitSphere()) * kDropSpeed;
