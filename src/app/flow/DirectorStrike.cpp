@@ -56,10 +56,10 @@ void Director::OppBaseLoadingIsDone() {
     if (!GameManager::Me->HideTutorial) tutorial_->Continue(false);
     TarnelDebug::Log(Format("{0}", GameManager::Me->DynamicDifficulty));
     EnterStrikeMode(GetWorld());
-    PlacePickups();
     PlayerAssets& rig = *PlayerAssets::Me;
     rig.PlaceAt(LevelManager::Me->GridToWorld(GameManager::AttackPointPos));
     DeployBots();
+    PlacePickups();
     rig.FPSPlayerComponent->LoadDataFromServer();
     rig.WeaponsComponent->Reset();
 

@@ -8,10 +8,12 @@
 #include "game/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/effects/Effect.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/model/ModelInstance.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/GUIManager.h"
+#include "ui/kit/Theme.h"
 
 namespace redoubt {
 namespace {
@@ -23,7 +25,7 @@ constexpr float kShrinkRate = 3;
 constexpr float kLingerSeconds = 2;
 constexpr float kHealedShare = 0.25f;
 /// Metres, and radians a second.
-constexpr float kBobHeight = 0.07f, kBobSpeed = 2.2f;
+constexpr float kHoverHeight = 1.25f, kGlowSize = 2.2f, kBobHeight = 0.07f, kBobSpeed = 2.2f;
 
 std::string NameOf(BonusID kind) {
     switch (kind) {
@@ -32,6 +34,26 @@ std::string NameOf(BonusID kind) {
     case BonusID::BonusArmorGathered: return "armor";
     default: return "gold";
     }
+}
+
+Tone ToneOf(BonusID kind) {
+    switch (kind) {
+    case BonusID::BonusHealthGathered: return Tone::Money;
+    case BonusID::BonusAmmoGathered: return Tone::Accent;
+    case BonusID::BonusArmorGathered: return Tone::Ally;
+    default: return Tone::Gold;
+    }
+}
+
+/// The glow shows it from across a yard, and the shadow shows that it floats.
+void AddGlowAndShadow(Object& model, Color tint) {
+    auto& glow = model.Add<SpriteQuad>();
+    glow.Faces = SpriteQuad::Facing::Camera;
+    glow.Size = Vec2(kGlowSize);
+    glow.Tint = tint.WithAlpha(0.5f);
+    Object& ground = model.Parent()->AddChild("Ground");
+    ground.SetLocalPosition(-kUp * kHoverHeight);
+    ground.Add<BlobShadow>();
 }
 
 } // namespace
@@ -47,10 +69,15 @@ BonusItem& BonusItem::Build(Object& parent, redoubt::BonusID kind) {
     item.sound_ = object.Add<AudioSource>(AudioClip{"pickup_" + name});
     item.model_ = object.AddChild("Model");
     SpawnModel(*item.model_, "pickups/" + name);
+    AddGlowAndShadow(*item.model_, theme::ColorOf(ToneOf(kind)));
     item.Effect = object.AddChild("Effect");
     item.Effect->SetActive(false);
     item.Effect->Add<ParticleSystem>("pickup");
     return item;
+}
+
+void BonusItem::PlaceOver(Vec3 ground) {
+    Owner().SetPosition(ground + kUp * kHoverHeight);
 }
 
 void BonusItem::SetIsCollected(bool collected) {
@@ -59,6 +86,7 @@ void BonusItem::SetIsCollected(bool collected) {
     CancelCalls();
     Effect->SetActive(collected);
     MyCollider->SetEnabled(!collected);
+    Owner().Child("Ground").SetActive(!collected);
     if (!collected) {
         Scale = InitScale;
         model_->SetLocalScale(Vec3(Scale));

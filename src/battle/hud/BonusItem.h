@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ChallengeManager.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace redoubt {
@@ -14,6 +15,8 @@ public:
     /// `kind` is one of the four that are gathered. It starts switched off.
     static BonusItem& Build(Object& parent, redoubt::BonusID kind);
 
+    /// Floats it chest high above that point.
+    void PlaceOver(Vec3 ground);
     bool IsCollected() const { return _IsCollected; }
     /// True grants the bonus, once; false makes it fresh again.
     void SetIsCollected(bool collected);

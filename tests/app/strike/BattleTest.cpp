@@ -1,5 +1,8 @@
+#include "app/flow/Pickups.h"
 #include "app/strike/Campaign.h"
+#include "battle/base/DefendTower.h"
 #include "battle/hud/BonusItem.h"
+#include "battle/level/LevelManager.h"
 #include "battle/player/FPSPlayer.h"
 #include "battle/player/PlayerAssets.h"
 #include "battle/player/controls/InputControl.h"
@@ -8,6 +11,7 @@
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/elements/GUIStars.h"
 
@@ -112,6 +116,35 @@ TEST_F(Battle, KeysPressTheButtonsAndThePointerIsFreedForATap) {
     EXPECT_FALSE(input.PointerCaptured());
 }
 
+TEST_F(Battle, TheHealingKitHealsWhileItLastsAndWhatIsLeftIsKept) {
+    GameClient& client = GameManager::Client;
+    client.equipt_slot_2 = EquiptData::kHealingKit + 1;
+    ClientWeapon& kit = client.equipments_data.at(EquiptData::kHealingKit);
+    kit.Level = 1;
+    kit.Ammo = 2;
+    BeginMission();
+    FPSPlayer& player = *PlayerAssets::Me->FPSPlayerComponent;
+    player.HitPoints = 10;
+    Play("tap btnEquipt2");
+    const float healed = 10 + std::round(CommonDB::Equipments[EquiptData::kHealingKit].Prop1[1]);
+    EXPECT_EQ(player.HitPoints, healed);
+
+    Hud().PrepareToFinishBattle();
+    Play("tap btnEquipt2\nuntil section StrikeEnd\nuntil synced\nrestart\nuntil section Home");
+    EXPECT_EQ(client.equipments_data.at(EquiptData::kHealingKit).Ammo, 1);
+}
+
+TEST_F(Battle, NoPickupFloatsInsideATower) {
+    BeginMission();
+    Object& tower = GameManager::DefendTowers[0]->Owner();
+    const Vec3 point = LevelManager::Me->BonusPoints.at(1)->Position();
+    tower.SetPosition(point);
+    for (int strike = 0; strike < 50; ++strike) {
+        PlacePickups();
+        ASSERT_GT(glm::distance(GameManager::Me->BonusHealthItem->Owner().Position(), point), 2);
+    }
+}
+
 TEST_F(Battle, AMissionOffersOnlyHealthAndARaidsPickupsEachPayOnce) {
     const GameManager& manager = *GameManager::Me;
     BeginMission();
@@ -124,6 +157,9 @@ TEST_F(Battle, AMissionOffersOnlyHealthAndARaidsPickupsEachPayOnce) {
     Play("set shield_finish_time 0\ntap btnSearch\nuntil section OppBase");
     Land();
     EXPECT_NE(manager.BonusAmmoItem->Owner().Position(), manager.BonusArmorItem->Owner().Position());
+    const Vec3 ammo = manager.BonusAmmoItem->Owner().Position();
+    const auto ground = game.GetWorld().Get<Physics>().Raycast(ammo, -kUp, 2, manager.LayerWorldCollision);
+    EXPECT_TRUE(ground && ground->Distance > 1) << "it floats clear of the ground";
     FPSPlayer& player = *PlayerAssets::Me->FPSPlayerComponent;
     const PlayerWeapons& weapons = *PlayerAssets::Me->WeaponsComponent;
     int& rounds = weapons.Weapon(weapons.currentWeapon)->ammo = 10;
