@@ -4,12 +4,15 @@
 
 namespace redoubt {
 
+class GUIRadarEffect;
+
 /// Pays for a search, and shows a radar until the answer opens the base's preview.
 class WidgetAttackSearch : public MenuWidget {
 public:
     void BuildLayout() override;
     void SetData(const std::string& serializedData) override;
     void Update() override;
+    void LateUpdate() override;
 
     /// Opens the preview of the opponent found. A quick answer waits until the radar has been seen.
     void ShowOpponent();
@@ -18,6 +21,10 @@ public:
     void ShowFailure();
 
 private:
+    static void btnBackToMap_Clicked();
+    void SetFailed(bool failed);
+
+    Ref<GUIRadarEffect> radar_;
     Ref<Widget> sprSoldier1, sprSoldier2, searching_, failed_;
     /// In game time.
     float searchedUntil_ = 0;

@@ -6,6 +6,7 @@
 #include "battle/flow/WidgetOpponentBase.h"
 #include "battle/level/LayoutGrid.h"
 #include "foundation/CommonDB.h"
+#include "foundation/Funcs.h"
 #include "foundation/Serialize.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/widgets/Widget.h"
@@ -65,6 +66,22 @@ TEST_F(Preview, TheTeamIsAtMostThreeReadyBots) {
     Play("tap 0.75 0.15\nwait 0.5\ntap btnStriker0\ntap btnStriker2\ntap btnStriker0\nexpect tidy");
     Play("tap btnStriker4\nuntil popup SureToSpendGold\nback\ntap OppBase/btnAttack");
     EXPECT_THAT(GameManager::StrikerTeamID, testing::ElementsAre(0, 1, 3));
+}
+
+TEST_F(Preview, ASearchNeedsItsCostFirstAndThenEnergy) {
+    GameClient& client = GameManager::Client;
+    const int cost = Funcs::AttackCost(client);
+    const int fullEnergy = client.energy_time;
+    Play("tap btnAttack\nuntil section AttackInit");
+    client.money = cost - 1;
+    client.energy_time = GameManager::CurrentTimeRough() + 1'000'000;
+    Play("tap btnSearch\nuntil popup BuyGold\nback\nwait 1");
+    client.money = cost;
+    Play("tap btnSearch\nuntil popup FillEnergy\nback\nwait 1");
+    EXPECT_EQ(client.money, cost);
+    client.energy_time = fullEnergy;
+    Play("tap btnSearch\nuntil section OppBase");
+    EXPECT_EQ(client.money, 0);
 }
 
 TEST_F(Preview, EveryTrophyCountFindsABuiltInOpponent) {

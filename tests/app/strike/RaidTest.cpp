@@ -52,6 +52,7 @@ TEST(Raid, ASearchThatFailsLeadsBackToTheMap) {
     RunScript(game, "until section Home\nuntil synced\ntap btnAttack\nuntil section AttackInit");
     server.Stop();
     RunScript(game, "tap btnSearch\nuntil shown btnBackToMap\nexpect tidy\ntap btnBackToMap\nuntil section AttackInit");
+    RunScript(game, "tap btnSearch\nuntil shown btnBackToMap\nback\nwait 1\nuntil section AttackInit");
     server.Start();
     RunScript(game, "tap btnSearch\nuntil section OppBase");
 }
