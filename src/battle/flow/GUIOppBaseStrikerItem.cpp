@@ -1,9 +1,14 @@
 #include "battle/flow/GUIOppBaseStrikerItem.h"
 
+#include <algorithm>
+
+#include "battle/flow/WidgetOpponentBase.h"
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
+#include "ui/GUIManager.h"
 #include "ui/elements/Decorations.h"
 #include "ui/kit/Kit.h"
 
@@ -26,6 +31,7 @@ GUIOppBaseStrikerItem& GUIOppBaseStrikerItem::Build(Widget& list, Anchors edges,
     auto& item = card.Owner().Add<GUIOppBaseStrikerItem>();
     item.StrikerID = strikerId;
     item.btnMain = card;
+    card.Clicked.Connect(item, &GUIOppBaseStrikerItem::btnClicked);
     item.DisabledBack =
         kit::Picture(card, "DisabledBack", Anchors::At(spot::kCenter, {36, 36}), "icon:lock", Tone::Quiet);
     item.MainBack = kit::Group(card, "MainBack");
@@ -50,6 +56,18 @@ void GUIOppBaseStrikerItem::SetSelected(bool selected) {
 
 bool GUIOppBaseStrikerItem::IsReady() const {
     return isEnabled_ && GameManager::Client.strikers_data.at(StrikerID).Condition == ClientItemCondition::Ready;
+}
+
+void GUIOppBaseStrikerItem::btnClicked() {
+    WidgetOpponentBase& preview = *GUIManager::Me->OpponentBase;
+    const auto picked = std::ranges::count_if(preview.StrikerItems, [](const auto& item) { return item->isSelected_; });
+    if (!IsReady())
+        preview.HurryWanted(StrikerID);
+    else if (isSelected_ || picked < std::ssize(GameManager::StrikerTeamID))
+        SetSelected(!isSelected_);
+    else
+        GUIManager::ShowToast(GameDic::tr(Dic::max_strikers));
+    UpdateGUIInfo();
 }
 
 void GUIOppBaseStrikerItem::UpdateGUIInfo() {

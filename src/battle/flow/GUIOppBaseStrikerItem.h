@@ -21,11 +21,13 @@ public:
     /// Recruited, and neither upgrading nor healing.
     bool IsReady() const;
     void UpdateGUIInfo();
+    /// Takes the bot into the team or out of it; a busy one is offered to be hurried.
+    void btnClicked();
 
     int StrikerID = 0;
-    Ref<Button> btnMain;
 
 private:
+    Ref<Button> btnMain;
     Ref<Widget> MainBack, DisabledBack, icnSelect, icnDeselect, upgHealing, upgUpgrading;
     Ref<Label> lblBotName;
     Ref<Sprite> icnBot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/bots/BotStriker.h"
+#include "battle/flow/OpponentKind.h"
 #include "battle/flow/WidgetSinglePlayerInfo.h"
 #include "battle/hud/WidgetStrike.h"
 #include "battle/player/FPSPlayer.h"
@@ -72,13 +73,12 @@ void ReportToChallenge(const StrikeResult& result, int secondsLeft) {
 } // namespace
 
 StrikeResult SettleStrike(const WidgetStrike& battle) {
-    const std::string& opponentId = GameManager::Opponent.client_id;
-    const bool isMission = opponentId == "SinglePlayer";
+    const bool isMission = OpponentIsMission();
 
     StrikeResult result;
     result.Outcome = GatherOutcome(battle);
     result.Stars = battle.Stars->StarCount();
-    result.IsMultiplayer = !isMission && opponentId != "Tutorial";
+    result.IsMultiplayer = !isMission && !OpponentIsTutorial();
     result.Paid =
         isMission ? PacketManager::MissionSPFinish(result.Outcome, GUIManager::Me->SinglePlayerMissionInfo->MissionNo)
                   : PacketManager::MissionOnlineFinish(result.Outcome);

@@ -4,6 +4,7 @@
 
 #include "battle/flow/GUIOppBaseStrikerItem.h"
 #include "battle/flow/MenuMusic.h"
+#include "battle/flow/OpponentKind.h"
 #include "battle/hud/MapMarks.h"
 #include "battle/hud/WidgetStrike.h"
 #include "foundation/CommonDB.h"
@@ -29,10 +30,6 @@ constexpr int kTutorialBattleTime = 1800;
 constexpr std::size_t kLongestBuiltInId = 20;
 constexpr int kTeamSize = std::size(GameManager::StrikerTeamID);
 
-bool IsMission() {
-    return GameManager::Opponent.client_id == "SinglePlayer";
-}
-
 bool Stands(const ClientTower& tower) {
     return tower.ID != ClientTowerID::None && !tower.IsInsideInventory();
 }
@@ -51,7 +48,7 @@ void WidgetOpponentBase::SetData(const std::string& serializedData) {
     if (StrikerItems.empty()) BuildStrikerItems();
     PreselectTeam();
     scrlView->ResetPosition();
-    for (const auto& part : SinglePlayerRemoval) SetShown(*part, !IsMission());
+    for (const auto& part : SinglePlayerRemoval) SetShown(*part, !OpponentIsMission());
     SetShown(*lblDebugUser, GameManager::Me->DebugMode == DebugMODE::ExtendedDebug);
     PlayMenuMusic(GameManager::Me->OppBaseMusicClip);
 }
@@ -62,7 +59,7 @@ void WidgetOpponentBase::LoadDataFromServer() {
         return Format("{0:N0}", Funcs::AtckTrophyChange(stars, GameManager::Client.trophy, opponent.trophy));
     };
     // A mission's name comes from the dictionary, and so is shaped already.
-    lblOppName->Text = IsMission() ? opponent.name : Replace(GUIManager::LangFix(opponent.name), "\n", " ");
+    lblOppName->Text = OpponentIsMission() ? opponent.name : Replace(GUIManager::LangFix(opponent.name), "\n", " ");
     lblRegion->Text = CommonDB::Region(opponent.region_id).LevelName;
     lblDefenders->Text = std::to_string(std::ranges::count_if(opponent.towers_data, Stands));
     lblOppMoney->Text = Format("{0:N0}", CommonDB::LootPercent * static_cast<float>(opponent.money));
@@ -109,17 +106,6 @@ void WidgetOpponentBase::PreselectTeam() {
     }
 }
 
-void WidgetOpponentBase::PickStriker(GUIOppBaseStrikerItem& item) {
-    const auto picked = std::ranges::count_if(StrikerItems, [](const auto& other) { return other->IsSelected(); });
-    if (!item.IsReady())
-        HurryWanted(item.StrikerID);
-    else if (picked < kTeamSize || item.IsSelected())
-        item.SetSelected(!item.IsSelected());
-    else
-        GUIManager::ShowToast(GameDic::tr(Dic::max_strikers));
-    item.UpdateGUIInfo();
-}
-
 void WidgetOpponentBase::UpdateGUIInfo() {
     for (const auto& item : StrikerItems) item->UpdateGUIInfo();
     lblAttackCost->SetPrice(Currency::Money, Funcs::AttackCost(GameManager::Client));
@@ -163,7 +149,7 @@ void WidgetOpponentBase::btnAttack_Clicked() {
     const GameClient& client = GameManager::Client;
     if (client.weapon_slot_1 == 0 || client.weapon_slot_2 == 0)
         GUIManager::ShowToast(GameDic::tr(Dic::must_have_weapon));
-    else if (!IsMission() && client.shield_finish_time > GameManager::CurrentTimeRough())
+    else if (!OpponentIsMission() && client.shield_finish_time > GameManager::CurrentTimeRough())
         GUIManager::ShowPopup(POPUP::SureToAttack, Format("{0}#{1}", GameDic::tr(Dic::sure_attack_title),
                                                           GameDic::tr(Dic::sur_attack_content)));
     else
@@ -181,7 +167,7 @@ void WidgetOpponentBase::AttackOpponent(bool tutorial) {
     for (const auto& item : StrikerItems)
         if (item->IsSelected() && item->IsReady() && picked < kTeamSize) team[picked++] = item->StrikerID;
 
-    if (!tutorial && !IsMission()) PacketManager::MissionOnlineStart(team[0] + 1, team[1] + 1, team[2] + 1);
+    if (!tutorial && !OpponentIsMission()) PacketManager::MissionOnlineStart(team[0] + 1, team[1] + 1, team[2] + 1);
     GUIManager::GoToSection(SECTION::LoadOpponentBase, "Opponent");
 }
 

@@ -44,6 +44,8 @@ public:
 
     /// With a busy bot's id, when the player wants its timer ended.
     Signal<int> HurryWanted;
+    /// By striker id.
+    std::vector<Ref<GUIOppBaseStrikerItem>> StrikerItems;
 
 private:
     void BuildMap();
@@ -57,7 +59,6 @@ private:
     void ShowBase();
     void ShowLandingZone();
     void PreselectTeam();
-    void PickStriker(GUIOppBaseStrikerItem& item);
     bool IsNearATower(Vec2 onPicture) const;
     void Choose(std::optional<GridPosition> point);
     void SlideAttackBar();
@@ -74,7 +75,6 @@ private:
     Ref<Amount> lblAttackCost;
     Ref<Button> btnAttack;
     Ref<ScrollView> scrlView;
-    std::vector<Ref<GUIOppBaseStrikerItem>> StrikerItems;
 
     OppBaseData region_;
     int regionId_ = 0;

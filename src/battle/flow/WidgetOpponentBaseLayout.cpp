@@ -126,11 +126,8 @@ void WidgetOpponentBase::BuildAttackBar() {
 
 void WidgetOpponentBase::BuildStrikerItems() {
     Stack cards(Stack::From::Left, 0, 8);
-    for (int id = 0; id < CommonDB::StrikerBots.Count(); ++id) {
-        auto& item = GUIOppBaseStrikerItem::Build(*scrlView, cards.Next(ItemDistant - 8), id);
-        item.btnMain->Clicked.Connect(*this, [this, &item] { PickStriker(item); });
-        StrikerItems.emplace_back(item);
-    }
+    for (int id = 0; id < CommonDB::StrikerBots.Count(); ++id)
+        StrikerItems.emplace_back(GUIOppBaseStrikerItem::Build(*scrlView, cards.Next(ItemDistant - 8), id));
 }
 
 void WidgetOpponentBase::CentreMap() {

@@ -1,6 +1,7 @@
 #include "battle/flow/WidgetSinglePlayerInfo.h"
 
 #include "battle/flow/GUIMissionIcon.h"
+#include "battle/flow/OpponentKind.h"
 #include "battle/flow/WidgetAttack.h"
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
@@ -34,7 +35,7 @@ GameClient LoadMission(int missionNo) {
     const SinglePlayerData& mission = CommonDB::SinglePlayerMissions[missionNo];
     const bool wasRobbed =
         HasFlag(GameManager::Client.missions_data.at(missionNo).Flag, ClientSinglePlayerFlags::SafeBroken);
-    base.client_id = "SinglePlayer";
+    base.client_id = kMissionClientId;
     base.name = mission.MissionName;
     // A safe yields a share of its owner's money, and that share is to be the mission's loot.
     base.money = wasRobbed ? 0 : TruncateToInt(static_cast<float>(mission.MissionLoot) / CommonDB::LootPercent);

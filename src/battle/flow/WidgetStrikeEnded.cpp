@@ -1,5 +1,6 @@
 #include "battle/flow/WidgetStrikeEnded.h"
 
+#include "battle/flow/OpponentKind.h"
 #include "battle/flow/WidgetAttack.h"
 #include "battle/hud/WidgetStrike.h"
 #include "foundation/CommonDB.h"
@@ -33,10 +34,6 @@ bool Reveal(const Widget& part, float age) {
     if (age <= 0 || part.Owner().IsActiveSelf()) return false;
     SetShown(part, true);
     return true;
-}
-
-bool IsMission() {
-    return GameManager::Opponent.client_id == "SinglePlayer";
 }
 
 } // namespace
@@ -89,7 +86,7 @@ void WidgetStrikeEnded::ShowRewards() {
 
     const bool weekRuns =
         CommonDB::WeekCompCondition == 0 && CommonDB::WeekCompFinishTime > GameManager::CurrentTimeRough() - kWeekGrace;
-    SetShown(*weekly_, weekRuns && !IsMission());
+    SetShown(*weekly_, weekRuns && !OpponentIsMission());
     lblWeekCompScore->Text =
         Format("{0:N0}", result_.IsVictory() ? CommonDB::PlayerLeague(GameManager::Client).WeekCompScorePerWin
                                              : CommonDB::WeekCompMinScorePerAtck);
@@ -125,14 +122,13 @@ void WidgetStrikeEnded::Count(Counter& counter, float seconds) {
     const auto target = static_cast<float>(counter.Target);
     if (seconds > counter.Delay) {
         counter.Shown = Lerp(counter.Shown, target, counter.Rate * Time().RealDelta);
-        if (target - counter.Shown > 1 && !CoinAudioSource->IsPlaying()) CoinAudioSource->Play();
+        if (target - counter.Shown > counter.Slack && !CoinAudioSource->IsPlaying()) CoinAudioSource->Play();
     }
     counter.Text->Text = Format("{0:N0}", RoundToInt(counter.Shown));
 }
 
 void WidgetStrikeEnded::btnGoHome_Clicked() {
-    GUIManager::GoToSection(SECTION::LoadMainBase,
-                            GameManager::Opponent.client_id == "Tutorial" ? "Home" : "AttackInit");
+    GUIManager::GoToSection(SECTION::LoadMainBase, OpponentIsTutorial() ? "Home" : "AttackInit");
 }
 
 void WidgetStrikeEnded::btnPlayAgain_Clicked() {

@@ -38,6 +38,8 @@ private:
         float Delay = 0;
         /// The share of the remaining way, per second.
         float Rate = 0;
+        /// Coins clink while more than this is left to count.
+        float Slack = 0;
         float Shown = 0;
         int Target = 0;
     };

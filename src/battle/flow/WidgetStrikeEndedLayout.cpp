@@ -15,6 +15,7 @@ constexpr Vec2 kPageSize{800, 688};
 // Seconds into the show.
 constexpr float delayMissionLoot = 1.6f, delayLeaguePrize = 1.9f, delayTotalMoney = 2.2f, delayTrophy = 2.2f;
 constexpr float kMoneyRate = 15, kTrophyRate = 5;
+constexpr float kMoneySlack = 10, kTrophySlack = 1;
 
 Label& AddSum(Widget& panel, Anchors edges, std::string name, std::string_view english, Type size, Tone ink) {
     Widget& row = kit::Group(panel, "Sum", edges);
@@ -71,19 +72,19 @@ void WidgetStrikeEnded::BuildRewards(Widget& row) {
     Widget& sums = kit::Group(money, "Sums", Anchors::Fill(24, 14, 24, 16));
     Stack rows(Stack::From::Top, 0, 6);
     lblMissionLoot = {AddSum(sums, rows.Next(30), "lblMissionLoot", "Loot and bounties", Type::Value, Tone::Text),
-                      delayMissionLoot, kMoneyRate};
+                      delayMissionLoot, kMoneyRate, kMoneySlack};
     lblLeaguePrize = {AddSum(sums, rows.Next(30), "lblLeaguePrize", "League prize", Type::Value, Tone::Text),
-                      delayLeaguePrize, kMoneyRate};
+                      delayLeaguePrize, kMoneyRate, kMoneySlack};
     kit::Block(sums, "Rule", rows.Next(2), Tone::Outline);
     lblTotalMoney = {AddSum(sums, rows.Next(48), "lblTotalMoney", "Total", Type::Title, Tone::Money), delayTotalMoney,
-                     kMoneyRate};
+                     kMoneyRate, kMoneySlack};
 
     Sprite& trophies = kit::Panel(row, "Trophies", Column(2, 3));
     kit::Text(trophies, "Caption", Anchors::TopBand(30, 16, 12), {Type::Body, Align::Center, Tone::Quiet}, "Trophies");
     lblTrophyChange = {kit::AmountText(trophies, "lblTrophyChange", Anchors::TopBand(52, 52, 12),
                                        {Type::Title, Align::Center}, "trophy")
                            .Value,
-                       delayTrophy, kTrophyRate};
+                       delayTrophy, kTrophyRate, kTrophySlack};
     weekly_ = kit::Group(trophies, "Weekly", Anchors::BottomBand(28, 16, 24));
     kit::Text(*weekly_, "Caption", Anchors::Fill(0, 0, 64, 0), {Type::Caption, Align::Left, Tone::Quiet},
               "Weekly score");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <cmath>
+
 #include "battle/hud/MapMarks.h"
 #include "battle/player/PlayerAssets.h"
 #include "game/GameManager.h"
@@ -17,7 +19,7 @@ constexpr float kEdge = 0.04f;
 constexpr float MinHeightFraction = 0.4f, kMaxHeightFraction = 0.66f;
 /// UI units.
 constexpr float kButtonColumn = 104;
-constexpr float kInViewAlpha = 0.6f;
+constexpr float kInViewAlpha = 0.4f;
 
 } // namespace
 
@@ -50,7 +52,8 @@ void GUITowerIndicator::LateUpdate() {
         const float behindHeight = MinHeightFraction + 0.08f * (2 + static_cast<int>(IndicatorType));
         place = {isRight ? 1 - inset : inset,
                  isBehind ? behindHeight : Clamp(seen.y, MinHeightFraction, kMaxHeightFraction)};
-        SetTurn(*icnFlash, isRight ? 0 : 180);
+        const Vec2 outward = (place - spot::kCenter) * camera.PixelSize();
+        SetTurn(*icnFlash, glm::degrees(std::atan2(outward.y, outward.x)));
     }
     Effect->SetPosition(place);
     Effect->ShowEffect(isPinned);

@@ -15,6 +15,8 @@ namespace {
 constexpr float kHeight = 2.1f;
 /// It shrinks between these distances in metres, down to this scale.
 constexpr float kNear = 8, kFar = 45, kSmallest = 0.62f;
+/// The name fades between these distances: far towers crowd together, and their names would overlap.
+constexpr float kNamedWithin = 20, kNamelessBeyond = 24;
 /// Per second.
 constexpr float kFadeRate = 6, kGlowRate = 0.8f;
 
@@ -60,6 +62,7 @@ void GUIDefenderHealth::LateUpdate() {
     Me->Edges.SetRelative(Vec2(point));
     Me->Depth = -RoundToInt(point.z);
     SetScale(*Me, Lerp(1, kSmallest, InverseLerp(kNear, kFar, point.z)));
+    lblName->Alpha = 1 - InverseLerp(kNamedWithin, kNamelessBeyond, point.z);
     const float shown = IsInSight(camera.Owner().Position()) ? 1 : 0;
     Me->Alpha = point.z > 0 ? MoveTowards(Me->Alpha, shown, kFadeRate * Time().Delta) : 0;
 }
