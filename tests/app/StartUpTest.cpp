@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/SharedServer.h"
+#include "battle/base/DefendTower.h"
+#include "battle/base/SpecialTower.h"
+#include "battle/level/BuildTimeCamera.h"
+#include "battle/level/LevelManager.h"
 #include "foundation/GameDic.h"
 #include "game/Account.h"
+#include "game/GameManager.h"
 #include "platform/core/Preferences.h"
 #include "platform/outside/desktop/StandIns.h"
 #include "playtest/Script.h"
@@ -18,6 +23,28 @@ const DeviceDialog& AwaitDialog(PlayedGame& game) {
     const DeviceDialogs& dialogs = game.GetWorld().Get<StandIns>().Dialogs;
     game.Until("a dialog", [&] { return dialogs.Top() != nullptr; });
     return *dialogs.Top();
+}
+
+TEST(StartUp, ANewPlayerLooksRoundTheBaseAndComesBackToTheSameAccount) {
+    PlayedGame game;
+    RunScript(game, "until section Home\nuntil synced\nwait 2");
+    const auto stands = [](const auto& object) { return object->Owner().IsActive(); };
+    EXPECT_EQ(std::ranges::count_if(GameManager::DefendTowers, stands), 2);
+    EXPECT_EQ(std::ranges::count_if(GameManager::SpecialTowers, stands), 2);
+
+    const Object& camera = LevelManager::Me->BuildCamera->Owner();
+    const auto cameraMoveDuring = [&](const std::string& script) {
+        const Vec3 before = camera.Position();
+        RunScript(game, script);
+        return glm::distance(before, camera.Position());
+    };
+    const float drift = cameraMoveDuring("wait 1.5");
+    EXPECT_GT(cameraMoveDuring("drag 0.3 0.5 0.85 0.5\nwait 1"), drift + 5);
+
+    ASSERT_TRUE(Account::HasId());
+    const std::string id = Account::MainId();
+    RunScript(game, "restart\nuntil section Home\nuntil synced");
+    EXPECT_EQ(Account::MainId(), id);
 }
 
 TEST(StartUp, AVersionBelowTheMinimumStaysOnTheSplashScreen) {
@@ -126,7 +153,10 @@ TEST(Codes, AnInvitationPaysBothPlayersAndAGiftPaysOnce) {
         tap btnGiftCode
         tap lblInput
         type dunes26\n
-        expect record gold 115)");
+        expect record gold 115
+        restart
+        until section Home)");
+    EXPECT_EQ(GUIManager::TopPopup(), nullptr) << "a gift that was taken is offered again";
 }
 
 } // namespace

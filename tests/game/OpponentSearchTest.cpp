@@ -67,14 +67,16 @@ TEST_F(OpponentSearchTest, WithoutAPlayerThatLoadsABuiltInBaseIsAttacked) {
     }
 }
 
-TEST_F(OpponentSearchTest, TheTutorialSearchIsFreeAndAFailedOneChoosesNobody) {
+TEST_F(OpponentSearchTest, OnlyTheTutorialSearchIsFreeAndNeedsNoAnswer) {
     const int money = Player().money;
     EXPECT_EQ(Search(ATTACK_MODE::Tutorial).client_id, "Tutorial");
     On("/find_opp/", Reply("", 500));
-    Search(ATTACK_MODE::Tutorial);
+    GameManager::Opponent = {};
+    EXPECT_EQ(Search(ATTACK_MODE::Tutorial).client_id, "Tutorial");
     EXPECT_EQ(Player().money, money);
     Search();
-    EXPECT_THAT(game_->Shown, ElementsAre("OpponentChosen", "TutorialOpponentChosen", "NoConnection"));
+    EXPECT_THAT(game_->Shown, ElementsAre("OpponentChosen", "TutorialOpponentChosen", "OpponentChosen",
+                                          "TutorialOpponentChosen", "NoConnection"));
 }
 
 TEST_F(OpponentSearchTest, BuiltInBasesSuitThePlayersTrophies) {

@@ -12,6 +12,7 @@
 #include "game/PacketManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Text.h"
 #include "platform/render/Screen.h"
 #include "screens/armoury/squad/WidgetHQ.h"
 #include "screens/home/WidgetSplashScreen.h"
@@ -29,7 +30,9 @@ SECTION SectionFor(MAINBASE_MODE mode) {
 }
 
 bool HasUnusedGift() {
-    return CommonDB::GiftCode != "none" && GameManager::Client.gift_code != CommonDB::GiftCode;
+    // A redeemed code is stored in lower case.
+    const std::string code = ToLower(CommonDB::GiftCode);
+    return code != "none" && ToLower(GameManager::Client.gift_code) != code;
 }
 
 void EnterBuildMode(World& world) {

@@ -58,6 +58,10 @@ public:
 
     /// Takes the place of what the control itself does.
     std::function<void()> Instead;
+    /// Raised when the control has been out of reach for so long that it will not come.
+    Signal<> Stranded;
+
+    void Show(float delay) override;
 
 private:
     void Build(std::string_view english);
@@ -68,6 +72,8 @@ private:
 
     std::string control_;
     Vec2 place_{0};
+    /// Real seconds since the control was last seen.
+    float missingFor_ = 0;
     Ref<Widget> content_, hole_;
     Ref<Widget> shades_[4];
     Ref<GUITutorialArrow> arrow_;

@@ -16,6 +16,10 @@ namespace {
 
 /// UI units between a control and the frame around it.
 constexpr float kClearance = 6;
+/// Seconds; far longer than any screen takes to open.
+constexpr float kPatience = 5;
+/// Seconds. A stall of the whole game counts for no more than this.
+constexpr float kLongestFrame = 0.1f;
 
 Anchors Between(Vec2 low, Vec2 high) {
     return {{low.x, 0}, {low.y, 0}, {high.x, 0}, {high.y, 0}};
@@ -47,11 +51,19 @@ void GUITutStepSpecialButton::Build(std::string_view english) {
     if (english.empty()) arrow_->Owner().Get<Widget>()->Alpha = 0; // It would cover what the player is reading.
 }
 
+void GUITutStepSpecialButton::Show(float delay) {
+    GUITutStep::Show(delay);
+    missingFor_ = 0;
+}
+
 void GUITutStepSpecialButton::Update() {
     GUITutStep::Update();
     const auto& widgets = System<Widgets>();
     const Widget* control = FindControl();
-    SetShown(*content_, control || control_.empty());
+    const bool hasTarget = control || control_.empty();
+    SetShown(*content_, hasTarget);
+    missingFor_ = hasTarget ? 0 : missingFor_ + std::min(Time().RealDelta, kLongestFrame);
+    if (missingFor_ > kPatience && !LetsPlay) return Stranded();
 
     const Vec2 margin = Vec2(control ? kClearance : 44) / widgets.ScreenSize();
     const Vec2 low = control ? control->PixelRect().Min() / widgets.ScreenPixels() : place_;
@@ -91,18 +103,21 @@ GUITutStepStrikeTime& GUITutStepStrikeTime::PointAt(TARGET target, std::string_v
     AddHint(*content_, english);
     Arrow = GUITutorialArrow::Build(kit::Group(*content_, "Target", Anchors::At(spot::kCenter, {0, 0})));
     Arrow->PointAtParentFrom(spot::kTop);
+    SetShown(*Arrow, false);
     return *this;
 }
 
 void GUITutStepStrikeTime::Update() {
     GUITutStep::Update();
     if (IsDone()) return Done();
-    SetShown(*content_, GameManager::GameMode == GameMODE::Strike);
+    SetShown(*content_, GameManager::GameMode == GameMODE::Strike && !GUIManager::Me->StrikeHUD->IsOfferingRetreat());
 
     const Object* target = TargetObject();
     const Vec3 seen = target ? PlayerAssets::Me->FPSCamera->WorldToScreen(target->Position() + kUp * 1.5f) : Vec3(0);
-    SetShown(*Arrow, seen.z > 0);
-    if (seen.z > 0) Arrow->Owner().Parent()->Get<Widget>()->MoveToScreen(seen);
+    // Behind the camera the arrow stays where it was.
+    if (seen.z <= 0) return;
+    SetShown(*Arrow, true);
+    Arrow->Owner().Parent()->Get<Widget>()->MoveToScreen(seen);
 }
 
 bool GUITutStepStrikeTime::IsDone() const {

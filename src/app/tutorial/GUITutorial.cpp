@@ -15,7 +15,6 @@ namespace redoubt {
 namespace {
 
 constexpr const char* kStepKey = "Tut";
-constexpr int kFinished = -1;
 /// A player with more experience than this needs no tutorial.
 constexpr int MaxXPToShowTutorial = 100;
 /// The last chapter runs only while this tower slot is empty.
@@ -73,6 +72,11 @@ void GUITutorial::Update() {
     if (Time().RealNow > StartTime + ShowDelay)
         MyWidget->Alpha = Clamp01(MyWidget->Alpha + Time().RealDelta * ShowSpeed);
 
+    // A death or a retreat leaves the rest of the strike's advice unsaid.
+    if (GameManager::GameMode == GameMODE::FinishedStrike && Step() < resultStep_) {
+        SetStep(resultStep_);
+        ShowCurrentStep(0);
+    }
     // In the menus the player may press only what a step offers, between two steps too.
     const bool isFree =
         std::ranges::any_of(Steps, [](const auto& step) { return step->IsRunning() && step->LetsPlay; });

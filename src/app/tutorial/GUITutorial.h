@@ -15,7 +15,9 @@ public:
     /// With all its steps, switched off.
     static GUITutorial& Build(Widget& sheet);
 
-    /// -1 once the tutorial is finished for good.
+    /// The step of a tutorial that is over for good.
+    static constexpr int kFinished = -1;
+
     int Step() const;
     /// Switches every panel off and shows none. An index beyond the steps finishes the tutorial.
     void SetStep(int step);
@@ -50,6 +52,8 @@ private:
 
     std::vector<Ref<GUITutStep>> Steps;
     int GreetingFirstStep = 0, AttackFirstStep = 0, HowToDefendFirstStep = 0;
+    /// The attack chapter's step on the result screen.
+    int resultStep_ = 0;
     Ref<Widget> MyWidget;
     float StartTime = 0;
 };

@@ -32,6 +32,8 @@ T& GUITutorial::AddStep() {
     SetShown(panel, false);
     T& step = panel.Owner().Add<T>();
     Steps.emplace_back(step);
+    // A step that covers the menus and has nothing to offer would trap the player.
+    if constexpr (std::is_same_v<T, Press>) step.Stranded.Connect([this] { SetStep(kFinished); });
     return step;
 }
 
@@ -87,6 +89,7 @@ void GUITutorial::AddAttack() {
         AddStep<Objective>().PointAt(target, advice).Done.Connect(*this, &GUITutorial::GotoNextStepLongDelay);
 
     // The result speaks for itself, so this step only frames its button.
+    resultStep_ = static_cast<int>(Steps.size());
     Press& home = AddStep<Press>();
     home.LetsPlay = true;
     home.PointAt("btnGoHome", "").Done.Connect(*this, &GUITutorial::FinishCurrentStep);

@@ -48,6 +48,7 @@ public:
 
     /// Ends the battle, and opens the result a moment later. Only the first call of a battle counts.
     void PrepareToFinishBattle();
+    bool IsOfferingRetreat() const;
     /// True once for each battle that has ended, for whoever settles it.
     bool TakeResult() { return std::exchange(resultIsDue_, false); }
 

@@ -75,8 +75,12 @@ void WidgetStrike::btnEquipt2_Clicked() {
     LaunchEquipment(GameManager::Client.equipt_slot_2 - 1);
 }
 
+bool WidgetStrike::IsOfferingRetreat() const {
+    return retreatDialog_->Owner().IsActiveSelf();
+}
+
 void WidgetStrike::ToggleRetreat() {
-    SetShown(*retreatDialog_, !retreatDialog_->Owner().IsActiveSelf() && !PrepareToFinish);
+    SetShown(*retreatDialog_, !IsOfferingRetreat() && !PrepareToFinish);
 }
 
 void WidgetStrike::LaunchEquipment(int equiptID) {

@@ -117,9 +117,10 @@ void PacketManager::MissionSearch4Opp(ATTACK_MODE attackMode, ReplyCallback call
     AddPacket({.PType = isTutorial ? PacketType::Offline : PacketType::Online,
                .Url = Format("find_opp/{0}/{1}", Player().trophy, kSearchSize),
                .Callback = [isTutorial, callBack = std::move(callBack)](const Reply& reply) {
-                   if (!reply) return Me->Screens.SearchFailed();
+                   // The tutorial's base is built in, and a new player must get to it even without a server.
+                   if (!reply && !isTutorial) return Me->Screens.SearchFailed();
                    isTutorial ? AttackTutorialBase() : ChooseOpponent(*reply);
-                   if (callBack) callBack(reply);
+                   if (reply && callBack) callBack(reply);
                }});
 }
 
