@@ -31,6 +31,15 @@ Enum ParseName(const EnumNames<Enum, Count>& names, std::string_view text) {
     throw ParseError(fmt::format("\"{}\" is not one of {}", text, fmt::join(names.Names, ", ")));
 }
 
+EnumLangs ParseLanguage(std::string_view text) {
+    std::vector<std::string_view> offered;
+    for (const GameLang& language : LoadSettings(ContentPath()).Langs) {
+        offered.push_back(NameOf(language.EnumLang));
+        if (offered.back() == text) return language.EnumLang;
+    }
+    throw ParseError(fmt::format("\"{}\" is not one of {}", text, fmt::join(offered, ", ")));
+}
+
 std::string ParseServer(const std::string& text) {
     std::smatch parts;
     const bool matches = std::regex_match(text, parts, std::regex(R"(([\w.-]+|\[[0-9A-Fa-f:]+\]):(\d{1,5}))"));
@@ -69,7 +78,7 @@ void AddLaunchFlags(CLI::App& commandLine, LaunchOptions& options) {
     AddFlag(commandLine, "--store", "NAME", "The store configuration, which decides the market region",
             [&](const std::string& text) { options.Store = ParseName(kStoreNames, text); });
     AddFlag(commandLine, "--lang", "CODE", "The language from now on: en, fa or ar",
-            [&](const std::string& text) { options.Lang = ParseName(kLangNames, text); });
+            [&](const std::string& text) { options.Lang = ParseLanguage(text); });
     AddFlag(commandLine, "--size", "WxH", "The window's size in pixels",
             [&](const std::string& text) { options.Size = ParseScreenSize(text); });
     AddFlag(commandLine, "--debug", "LEVEL", "How much is logged: 0, 1 or 2",

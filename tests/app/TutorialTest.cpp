@@ -61,8 +61,9 @@ TEST_F(Tutorial, SoDoesADeath) {
     EXPECT_EQ(game.GetWorld().Time.Scale, 0);
     Play("tap btnContinue");
     EXPECT_EQ(game.GetWorld().Time.Scale, 1);
-    PlayerAssets::Me->FPSPlayerComponent->ApplyDamage(1e5f, false, nullptr, &game.GetWorld().Create("Shooter"), {},
-                                                      BotBodyPart::BodyMaterial::Flesh);
+    FPSPlayer& player = *PlayerAssets::Me->FPSPlayerComponent;
+    player.KevlarPercent = 0;
+    player.ApplyDamage(1e5f, false, nullptr, nullptr, {}, BotBodyPart::BodyMaterial::Flesh);
     LeaveTheResult();
 }
 

@@ -113,6 +113,8 @@ void WidgetOpponentBase::UpdateGUIInfo() {
 
 void WidgetOpponentBase::Update() {
     MenuWidget::Update();
+    // A window that changes its shape would move the picture from under the tutorial's tap.
+    if (!attackPoint_ && centredIn_ != CenterContainer->Size()) CentreMap();
     SlideAttackBar();
     if (IsOpen()) FadeMenuMusic(true, Time().Delta);
 }

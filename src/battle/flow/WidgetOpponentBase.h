@@ -81,6 +81,8 @@ private:
     std::optional<GridPosition> attackPoint_;
     /// How far the attack bar is sunk, and how far the map must rise to keep the chosen point above it; UI units.
     float BottomPartialAdd = 0, mapLift_ = 0;
+    /// The room that the picture had when it was last centred.
+    Vec2 centredIn_{0};
 };
 
 } // namespace redoubt

@@ -131,7 +131,8 @@ void WidgetOpponentBase::BuildStrikerItems() {
 }
 
 void WidgetOpponentBase::CentreMap() {
-    BaseTexture->Edges.SetRelative(kTutorialTap + kCentreFromTap / CenterContainer->Size());
+    centredIn_ = CenterContainer->Size();
+    BaseTexture->Edges.SetRelative(kTutorialTap + kCentreFromTap / centredIn_);
     SetShift(*BaseTexture, {0, 0});
     mapLift_ = 0;
     BottomPartialAdd = -kBarHeight;
