@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/model/ModelInstance.h"
 #include "platform/scene/World.h"
 
@@ -19,6 +20,7 @@ constexpr float kGrenadeMass = 0.4f, kGrenadeRadius = 0.06f;
 /// Once it has touched something, a grenade hardly rolls on: it goes off near where it was aimed.
 constexpr float kLandedDrag = 0.995f;
 constexpr float kDroneHeight = 2;
+constexpr Color kBeaconColor = Color::Hex(0xFFE9B0);
 
 /// Keeps its object bobbing about the place where it appeared.
 class Hover final : public Component {
@@ -88,6 +90,9 @@ void SendDrone() {
     drone.SetPosition(rig.Owner().Position() + kUp * kDroneHeight);
     SpawnModel(drone, "gear/drone");
     drone.Add<Hover>().Yaw = YawOf(rig.Owner().Forward());
+    PointLight& lamp = drone.Add<PointLight>();
+    lamp.Tint = kBeaconColor;
+    lamp.Range = EquipmentProp1(EquiptData::kDrone);
     rig.SampleDrone = drone;
 }
 
