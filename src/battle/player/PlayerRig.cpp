@@ -6,6 +6,7 @@
 #include "battle/player/controls/InputControl.h"
 #include "battle/player/effects/ImpactEffect.h"
 #include "battle/player/motion/FPSRigidBodyWalker.h"
+#include "battle/player/motion/Footsteps.h"
 #include "battle/player/motion/GunSway.h"
 #include "battle/player/motion/HeadBob.h"
 #include "battle/player/motion/Ironsights.h"

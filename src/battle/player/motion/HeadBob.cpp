@@ -3,7 +3,7 @@
 #include "battle/player/FPSPlayer.h"
 #include "battle/player/PlayerAssets.h"
 #include "battle/player/motion/FPSRigidBodyWalker.h"
-#include "platform/audio/AudioSource.h"
+#include "battle/player/motion/Footsteps.h"
 #include "platform/scene/World.h"
 
 namespace redoubt {
@@ -14,14 +14,6 @@ constexpr float kBreathSpeed = 1.25f, kBreathHeight = 0.015f;
 constexpr float kSwaySeconds = 0.1f;
 
 } // namespace
-
-void Footsteps::OnFirstFrame() {
-    aSource = Owner().Add<AudioSource>();
-}
-
-void Footsteps::FootstepSfx() {
-    if (!dirtSteps.empty()) aSource->PlayOneShot(Rng().Pick(dirtSteps), dirtStepVol);
-}
 
 bool BobWave::Advance() {
     const FPSRigidBodyWalker& walker = *PlayerAssets::Me->FPSWalkerComponent;

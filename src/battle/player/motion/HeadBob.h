@@ -1,28 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace redoubt {
 
-class AudioSource;
-
-/// The sound of the player's steps.
-class Footsteps final : public Component {
-public:
-    void FootstepSfx();
-
-    void OnFirstFrame() override;
-
-    std::vector<AudioClip> dirtSteps{{"step_dirt"}};
-    float dirtStepVol = 0.7f;
-
-private:
-    Ref<AudioSource> aSource;
-};
+class Footsteps;
 
 /// One wave in the rhythm of the walk. The view model sets speed and amount each frame, the amount in hundredths of
 /// the frame's time.
