@@ -5,6 +5,7 @@
 #include "battle/base/BaseTemplates.h"
 #include "battle/base/DefendTower.h"
 #include "battle/base/SpecialTower.h"
+#include "battle/base/overlays/TagSpacing.h"
 #include "battle/bots/BotStriker.h"
 #include "battle/bots/BotTemplates.h"
 #include "game/GameManager.h"
@@ -17,6 +18,7 @@ namespace redoubt {
 void BuildBaseObjects() {
     Object& base = GameManager::Me->Owner().AddChild("Base");
     Widget& overlays = GUIManager::Me->SheetOf(Sheet::Overlays);
+    overlays.Owner().Add<TagSpacing>();
     for (int slot = 0; Ref<DefendTower> & tower : GameManager::DefendTowers) {
         tower = BuildDefendTower(base);
         tower->Initialize(overlays, slot++);

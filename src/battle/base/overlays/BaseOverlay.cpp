@@ -13,11 +13,16 @@
 namespace redoubt {
 namespace {
 
-constexpr float kRingSize = 132;
+// In UI units.
+constexpr float kRingSize = 132, kTagLift = 24;
 /// The rings' speed closes this many times its gap in a second.
 constexpr float kEasing = 5;
 /// Per second.
 constexpr float kFadeRate = 4;
+
+Anchors TagPlace(Vec2 size) {
+    return Anchors::Around(spot::kCenter, size, {0, kTagLift + size.y / 2});
+}
 
 bool BaseIsInView() {
     return LevelManager::Me && GameManager::GameMode == GameMODE::Build &&
@@ -36,9 +41,24 @@ Widget& BaseOverlay::Panel() const {
     return *Owner().Get<Widget>();
 }
 
-Widget& BaseOverlay::AddTag(Vec2 size) {
-    constexpr float kLift = 24;
-    return kit::Panel(Panel(), "Tag", Anchors::Around(spot::kCenter, size, {0, kLift + size.y / 2}), Surface::Glass);
+Widget& BaseOverlay::AddTag(Vec2 size, Vec2 briefSize) {
+    fullSize_ = size;
+    briefSize_ = briefSize;
+    tag_ = kit::Panel(Panel(), "Tag", TagPlace(size), Surface::Glass);
+    return *tag_;
+}
+
+Rect BaseOverlay::TagRect(Detail detail) const {
+    const Rect panel = Panel().PixelRect();
+    const Vec2 centre = panel.Centre() * (kRingSize / panel.Width), size = TagSize(detail);
+    return {centre.x - size.x / 2, centre.y + kTagLift, size.x, size.y};
+}
+
+void BaseOverlay::SetDetail(Detail detail) {
+    detail_ = detail;
+    if (detail == Detail::None) return; // It fades out as it is.
+    tag_->Edges = TagPlace(TagSize(detail));
+    SetShown(*lblName, detail == Detail::Full);
 }
 
 void BaseOverlay::BuildRings(const BaseObject& followed) {
@@ -58,6 +78,7 @@ void BaseOverlay::LateUpdate() {
     Panel().Alpha = 0;
     if (!followed_ || !BaseIsInView()) return;
     Follow();
+    tag_->Alpha = MoveTowards(tag_->Alpha, detail_ == Detail::None ? 0 : 1, kFadeRate * Time().Delta);
     TurnRings();
     CheckPosition();
 }

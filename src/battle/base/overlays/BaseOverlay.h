@@ -20,6 +20,17 @@ public:
 
     void SetSelected(bool selected);
 
+    /// How much of its tag a panel has room for.
+    enum class Detail { None, Brief, Full };
+    void SetDetail(Detail detail);
+    Detail ShownDetail() const { return detail_; }
+    /// A tag without a brief form is shown in full or not at all.
+    bool HasBriefTag() const { return briefSize_.x > 0 && !IsSelected(); }
+    /// Where the tag would lie with that much detail, in UI units.
+    Rect TagRect(Detail detail) const;
+    bool IsSelected() const { return Arrows->IsActive(); }
+    Widget& Panel() const;
+
     void LateUpdate() override;
 
 protected:
@@ -31,21 +42,21 @@ protected:
         return overlay;
     }
 
-    /// Smaller than any text of a screen, since a full base shows 22 tags at once.
-    static constexpr float kTagTextSize = 15;
-
-    Widget& Panel() const;
-    /// A plate just above the object.
-    Widget& AddTag(Vec2 size);
+    /// A plate just above the object. Its brief form leaves out `lblName`.
+    Widget& AddTag(Vec2 size, Vec2 briefSize = Vec2(0));
 
 private:
     static Object& AddPanel(Widget& sheet);
     void BuildRings(const BaseObject& followed);
     void Follow();
+    Vec2 TagSize(Detail detail) const { return detail == Detail::Full ? fullSize_ : briefSize_; }
     void TurnRings();
     void CheckPosition();
 
     Ref<const BaseObject> followed_;
+    Ref<Widget> tag_;
+    Vec2 fullSize_{0}, briefSize_{0};
+    Detail detail_ = Detail::None;
     float DesRotSpeed = 0, RotSpeed = 0;
     float turn_ = 0, opacity_ = 0;
 };

@@ -6,9 +6,8 @@ namespace redoubt {
 
 GUISpecialTowerOverlayEffect& GUISpecialTowerOverlayEffect::Build(Widget& sheet, const BaseObject& special) {
     auto& overlay = Make<GUISpecialTowerOverlayEffect>(sheet, special);
-    overlay.lblName = kit::Text(overlay.AddTag({88, 26}), "lblName", Anchors::Fill(5, 2, 5, 2),
+    overlay.lblName = kit::Text(overlay.AddTag({108, 28}), "lblName", Anchors::Fill(5, 2, 5, 2),
                                 {Type::Tag, Align::Center, Tone::Accent});
-    overlay.lblName->FontSize = kTagTextSize;
     return overlay;
 }
 
