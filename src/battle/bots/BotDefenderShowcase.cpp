@@ -1,8 +1,7 @@
 #include "battle/bots/BotDefenderShowcase.h"
 
 #include "battle/bots/BotKinds.h"
-#include "platform/animation/Animator.h"
-#include "platform/render/model/ModelInstance.h"
+#include "battle/bots/GUIShowCaseDefenderSkin.h"
 #include "platform/scene/World.h"
 
 namespace redoubt {
@@ -12,16 +11,6 @@ constexpr float kTurnsPerSecond = 60;
 /// Seconds by which two figures may be out of step.
 constexpr float kLargestOffset = 10;
 
-Object& BuildFigure(Object& parent, const BotKind& kind, ClientTowerID tower) {
-    Object& figure = SpawnModel(parent, kind.Model).Owner();
-    SpawnModel(figure.Child("Gun"), kind.Gun.Model);
-    if (tower == ClientTowerID::Pistol) SpawnModel(figure.Child("Shield"), BotKinds::kDefenderRiotShield);
-    Animator& animator = AddAnimator(figure, "defender");
-    animator.SetLayerWeight(static_cast<int>(tower), 1);
-    animator.Advance(parent.GetWorld().Rng.Range(0.0f, kLargestOffset));
-    return figure;
-}
-
 } // namespace
 
 void BotDefenderShowcase::SetTowerID(ClientTowerID kind) {
@@ -29,7 +18,7 @@ void BotDefenderShowcase::SetTowerID(ClientTowerID kind) {
     Skins.resize(kinds.size());
     for (size_t i = 0; i < Skins.size(); ++i) {
         const bool shown = static_cast<ClientTowerID>(i + 1) == kind;
-        if (shown && !Skins[i]) Skins[i] = BuildFigure(Owner(), kinds[i], kind);
+        if (shown && !Skins[i]) Skins[i] = GUIShowCaseDefenderSkin::Build(Owner(), kinds[i], kind).Owner();
         if (Skins[i]) Skins[i]->SetActive(shown);
     }
 }

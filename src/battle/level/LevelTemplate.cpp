@@ -78,6 +78,7 @@ void BringPropsToLife(ModelInstance& scenery) {
     for (std::size_t node = 1; node < scenery.Nodes.size(); ++node) {
         const ModelProperties& data = scenery.Source->Nodes[node].Data;
         Object& object = *scenery.Nodes[node];
+        if (object.Name() == "SpawnPoints") object.Add<SpawnPointManager>();
         if (data.Number("Billboard") != 0) object.Add<BillboardClouds>();
         if (!data.Entries.contains("Flash")) continue;
         for (PointLight* lamp : object.GetAllInChildren<PointLight>()) {

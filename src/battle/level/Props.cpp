@@ -14,6 +14,10 @@ void PoliceCarLightAnimation::Update() {
     Owner().Get<PointLight>()->Intensity = Flashes.Evaluate((Time().Now - PhaseDiff) * SpeedMltplyr) * AmountMltplyr;
 }
 
+void SpawnPointManager::OnFirstFrame() {
+    for (Object* point : Owner().Children()) SpawnPoints.emplace_back(point);
+}
+
 void BillboardClouds::Update() {
     if (PlayerAssets::Me) Owner().LookAt(PlayerAssets::Me->FPSCamera->Owner().Position());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Curve.h"
 #include "platform/scene/Component.h"
 
@@ -17,6 +19,15 @@ public:
     float SpeedMltplyr = 1, AmountMltplyr = 1;
 
     void Update() override;
+};
+
+/// Lists the children of its object as a level's marked places to enter by. A strike takes its own from the region's
+/// baked spawn points.
+class SpawnPointManager final : public Component {
+public:
+    std::vector<Ref<Object>> SpawnPoints;
+
+    void OnFirstFrame() override;
 };
 
 /// Keeps its object facing the player.

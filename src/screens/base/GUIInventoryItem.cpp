@@ -17,21 +17,20 @@ namespace {
 
 /// The share of the screen's height that a drag must rise by.
 constexpr float kPullOut = 0.1f;
+/// Square pixels; a smaller step is a resting finger.
+constexpr float kLeastStep = 0.01f;
 
 } // namespace
 
-GUIInventoryItem& GUIInventoryItem::Build(Widget& list, std::string name, Anchors edges) {
-    Button& button = kit::BlankButton(list, std::move(name), edges, ButtonKind::Plain);
-    auto& item = button.Owner().Add<GUIInventoryItem>();
-    item.btnItem = button;
-    item.icnTower = kit::Picture(button, "icnTower", Anchors::Fill(4, 26, 4, 4), "");
-    item.lblTitle = kit::Text(button, "lblTitle", Anchors::BottomBand(22, 4, 6), {Type::Tag, Align::Center});
-    item.lblCount =
+void GUIInventoryItem::BuildLayout(Button& button) {
+    btnItem = button;
+    icnTower = kit::Picture(button, "icnTower", Anchors::Fill(4, 26, 4, 4), "");
+    lblTitle = kit::Text(button, "lblTitle", Anchors::BottomBand(22, 4, 6), {Type::Tag, Align::Center});
+    lblCount =
         kit::Outlined(kit::Text(button, "lblCount", Anchors::TopBand(22, 4, 6), {Type::Tag, Align::Right, Tone::Gold}));
-    button.Clicked.Connect(item, &GUIInventoryItem::btnItem_Clicked);
-    button.Pressed.Connect(item, &GUIInventoryItem::OnPress);
-    button.Dragged.Connect(item, &GUIInventoryItem::OnDrag);
-    return item;
+    button.Clicked.Connect(*this, &GUIInventoryItem::btnItem_Clicked);
+    button.Pressed.Connect(*this, &GUIInventoryItem::OnPress);
+    button.Dragged.Connect(*this, &GUIInventoryItem::OnDrag);
 }
 
 void GUIInventoryItem::Set(ClientTowerID towerID, int towerCount) {
@@ -74,6 +73,18 @@ void GUIInventoryItem::OnDrag(const Touch& touch) {
     tower->IsMoving = true;
     System<Widgets>().CancelTouch(touch.FingerId);
     GUIManager::Me->FreeTouch->DoPressEvent(true);
+}
+
+void GUIInventoryItemEditLay::OnPress(bool pressed, const Touch& touch) {
+    FingerID = pressed ? touch.FingerId : -1;
+    IsMoving = false;
+}
+
+void GUIInventoryItemEditLay::OnDrag(const Touch& touch) {
+    if (touch.FingerId != FingerID) return;
+    IsMoving = IsMoving || glm::dot(touch.Delta, touch.Delta) > kLeastStep;
+    Widget& box = *Owner().Get<Widget>();
+    if (IsMoving) box.MoveToScreen(box.SpotToScreen(box.Pivot) + touch.Delta);
 }
 
 } // namespace redoubt

@@ -10,7 +10,13 @@ class DefendTower;
 /// The stored towers of one kind. A tap takes one out; so does an upward drag, and the finger then carries it.
 class GUIInventoryItem : public Component {
 public:
-    static GUIInventoryItem& Build(Widget& list, std::string name, Anchors edges);
+    template <class Kind = GUIInventoryItem>
+    static Kind& Build(Widget& list, std::string name, Anchors edges) {
+        Button& button = kit::BlankButton(list, std::move(name), edges, ButtonKind::Plain);
+        Kind& item = button.Owner().Add<Kind>();
+        item.BuildLayout(button);
+        return item;
+    }
 
     /// `None` makes it an empty place.
     void Set(ClientTowerID towerID, int towerCount);
@@ -18,10 +24,11 @@ public:
     int TowerNo() const;
 
     void btnItem_Clicked() { TakeOut(); }
-    void OnPress(bool pressed, const Touch& touch);
-    void OnDrag(const Touch& touch);
+    virtual void OnPress(bool pressed, const Touch& touch);
+    virtual void OnDrag(const Touch& touch);
 
 private:
+    void BuildLayout(Button& button);
     DefendTower* TakeOut();
 
     Ref<Button> btnItem;
@@ -31,6 +38,18 @@ private:
     bool IsPressed = false;
     /// Where the press began, in pixels.
     Vec2 InitPos{0};
+};
+
+/// An item that follows its finger across the screen, in place of handing that finger a tower.
+class GUIInventoryItemEditLay final : public GUIInventoryItem {
+public:
+    void OnPress(bool pressed, const Touch& touch) override;
+    void OnDrag(const Touch& touch) override;
+
+private:
+    /// -1 while it is not touched.
+    int FingerID = -1;
+    bool IsMoving = false;
 };
 
 } // namespace redoubt

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "platform/scene/Object.h"
+#include "platform/scene/DisableLater.h"
 
 namespace redoubt {
 
-/// Switches its object off again a while after it was switched on.
-class ImpactEffect final : public Component {
+/// Marks the picture and sound of a hit: they play each time their object is switched on, for `LifeTime`.
+class ImpactEffect final : public DisableLater {
 public:
-    explicit ImpactEffect(float lifeTime = 1) : LifeTime(lifeTime) {}
-
-    void OnEnable() override { StartRoutine(Expire()); }
-
-    float LifeTime;
-
-private:
-    Routine Expire() {
-        co_await Seconds{LifeTime};
-        Owner().SetActive(false);
-    }
+    using DisableLater::DisableLater;
 };
 
 } // namespace redoubt
