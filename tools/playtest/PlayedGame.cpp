@@ -59,9 +59,9 @@ void PlayedGame::Restart() {
     game_ = std::make_unique<Game>(options_);
 }
 
-void PlayedGame::Step() {
+void PlayedGame::Step(float seconds) {
     AwaitServer();
-    game_->Frame();
+    game_->Frame(seconds);
     // Painting the interface is what finds a missing sprite, and needs no window.
     if (GetWorld().Time.Frame % kFramesPerPainting == 0) {
         Canvas unseen;

@@ -33,7 +33,7 @@ public:
     const std::string& ServerAddress() const { return game_->ServerAddress(); }
 
     /// One frame, as fast as it goes, but no faster than real time while the server is being asked.
-    void Step();
+    void Step(float seconds = Engine::kSteadyStep);
     void Wait(float seconds);
     /// Steps until `condition` holds; a PlayError that names `what` after `limit` seconds.
     void Until(const std::string& what, const std::function<bool()>& condition, float limit = 60);

@@ -15,8 +15,8 @@ public:
     enum class MaterialTypeEnum { Plaster, Metall, Folliage, Rock, Wood, Brick, Concrete, Dirt, Glass, Water, Snow };
 
     static std::optional<MaterialTypeEnum> Named(std::string_view name) {
-        constexpr std::array<std::string_view, 11> kNames{"Plaster", "Metall",   "Folliage", "Rock",  "Wood",
-                                                          "Brick",   "Concrete", "Dirt",     "Glass", "Water", "Snow"};
+        constexpr std::array<std::string_view, 11> kNames{"Plaster",  "Metall", "Folliage", "Rock",  "Wood", "Brick",
+                                                          "Concrete", "Dirt",   "Glass",    "Water", "Snow"};
         const auto found = std::ranges::find(kNames, name);
         if (found == kNames.end()) return std::nullopt;
         return static_cast<MaterialTypeEnum>(found - kNames.begin());

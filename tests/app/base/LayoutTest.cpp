@@ -20,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Script.h"
+#include "screens/base/GUIInventoryItem.h"
 #include "screens/base/WidgetRegions.h"
 #include "support/Near.h"
 #include "ui/GUIManager.h"
@@ -157,6 +158,16 @@ TEST_F(Layout, ATowerIsDraggedOutOfTheInventoryAndGoesBackFromABadPlace) {
     EXPECT_FALSE(Tower(0).Owner().IsActive());
 }
 
+TEST_F(Layout, ALooseInventoryItemFollowsItsFinger) {
+    Widget& screen = game.GetWorld().Create("Root").Add<WidgetRoot>();
+    screen.Depth = 100;
+    auto& item =
+        GUIInventoryItem::Build<GUIInventoryItemEditLay>(screen, "Loose", Anchors::Around(spot::kCenter, Vec2(100)));
+    game.Drag({0.5f, 0.5f}, {0.7f, 0.8f});
+    const Vec2 centre = item.Owner().Get<Widget>()->SpotToScreen(spot::kCenter);
+    EXPECT_LT(glm::distance(screen.ScreenToSpot(centre), Vec2(0.7f, 0.8f)), 0.005f);
+}
+
 TEST_F(Layout, TheShopTakesOutTheSlotThatItFilled) {
     std::swap(Record(0), Record(7));
     std::swap(Record(1), Record(2));
@@ -209,6 +220,33 @@ TEST_F(Layout, ADamagedSavedLayoutLeavesItsObjectAlone) {
     EXPECT_TRUE(Record(0).IsInsideInventory());
     EXPECT_THAT(Tower(1).Owner().Position(), IsNear(kSecond, 0.01f));
     EXPECT_THAT(Bomb().Owner().Position(), IsNear(kBomb, 0.01f));
+}
+
+TEST_F(Layout, TheTagsOfAFullBaseNeverCoverOneAnother) {
+    for (int slot = 0; slot < GameClient::kTowerSlots; ++slot) {
+        Record(slot) = Record(0);
+        Record(slot).Position = kLayoutGrid.ToGrid(kFirst + Vec3(slot % 4, 0, slot / 4 - 2) * 5.1f);
+    }
+    ASSERT_FALSE(LoadBaseObjects(GameMODE::Build));
+    const auto countShownApart = [&] {
+        std::vector<Rect> shown;
+        for (const Widget* tag : game.FindWidgets("Overlay/Tag")) {
+            const Rect box = tag->PixelRect();
+            for (const Rect& other : shown)
+                EXPECT_TRUE(glm::any(glm::greaterThan(glm::abs(box.Centre() - other.Centre()) + 1.0f,
+                                                      (box.Size() + other.Size()) / 2.0f)));
+            shown.push_back(box);
+        }
+        return shown.size();
+    };
+    Level().BuildCamera->PromoHeight = Level().BuildCamera->PromoMinHeight;
+    for (int side = 0; side < 4; ++side) {
+        Level().BuildCamera->PromoAngle += kPi / 2;
+        game.Wait(2);
+        EXPECT_GE(countShownApart(), 8u);
+    }
+    Edit();
+    EXPECT_GE(countShownApart(), 16u);
 }
 
 TEST_F(Layout, ReloadingTheHomeBaseDoublesNothing) {

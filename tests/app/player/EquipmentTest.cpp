@@ -1,8 +1,11 @@
 #include "battle/player/equipment/Equipment.h"
 
 #include "app/player/FiringRange.h"
+#include "battle/hud/WidgetStrike.h"
 #include "battle/player/equipment/Grenades.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/widgets/Label.h"
+#include "ui/GUIManager.h"
 
 namespace redoubt {
 namespace {
@@ -76,6 +79,22 @@ TEST_F(Equipment, AGrenadeStaysOnThisSideOfACloseWall) {
     const Object& frag = ThrowGrenade(EquiptData::kFrag);
     game.Wait(1.5f);
     EXPECT_GT(frag.Position().z, -0.6f);
+}
+
+TEST_F(Equipment, AHealingKitHealsOnceForEachCharge) {
+    BeginWith(EquiptData::kHealingKit);
+    Player().HitPoints = 1;
+    const float healed = EquipmentProp1(EquiptData::kHealingKit);
+    ASSERT_GT(healed, 0);
+    Press("btnEquipt1");
+    EXPECT_EQ(Player().HitPoints, 1 + healed);
+    EXPECT_EQ(GUIManager::Me->StrikeHUD->lblHealth->Text, std::to_string(1 + RoundToInt(healed)));
+
+    Press("btnEquipt1");
+    thumbs->Tap("btnEquipt1");
+    game.Wait(0.2f);
+    EXPECT_EQ(Player().HitPoints, 1 + 2 * healed);
+    EXPECT_EQ(GameManager::Client.equipments_data[EquiptData::kHealingKit].Ammo, 0);
 }
 
 TEST_F(Equipment, TheDroneStaysWhereItWasSent) {

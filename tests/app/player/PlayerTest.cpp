@@ -1,8 +1,10 @@
 #include "app/player/FiringRange.h"
 #include "battle/hud/WidgetStrike.h"
+#include "battle/player/motion/Footsteps.h"
 #include "battle/player/motion/SmoothMouseLook.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MaterialType.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Label.h"
 #include "support/Near.h"
@@ -81,6 +83,21 @@ TEST_F(Striking, WalksSlowerBackwardSidewaysAndCrouched) {
     EXPECT_NEAR(EyeHeight(), 1.7f, 0.05f);
 }
 
+TEST_F(Striking, StepsSoundAsTheGroundDoesAndOnlyWhileWalking) {
+    using enum MaterialType::MaterialTypeEnum;
+    Begin();
+    const AudioClip& heard = Body().Get<Footsteps>()->footStepClip;
+    game.Wait(1);
+    EXPECT_FALSE(heard);
+    MaterialType& floor = AddWall(At(0, 0, 0), {100, 0.02f, 100}).Add<MaterialType>();
+    for (const auto& [material, clip] :
+         {std::pair(Concrete, "step_stone"), std::pair(Snow, "step_snow"), std::pair(Dirt, "step_dirt")}) {
+        floor.TypeOfMaterial = material;
+        Pace({0, 1});
+        EXPECT_EQ(heard.Name, clip);
+    }
+}
+
 TEST_F(Striking, StopsAtAWallAndIsPlacedAtRest) {
     Begin();
     AddWall(At(0, 2, -3), {10, 4, 0.2f});
@@ -112,15 +129,15 @@ TEST_F(Striking, MovesLooksAndFiresAtOnce) {
     EXPECT_EQ(Rig().MouseLookComponent->rotationY, 85);
 }
 
-TEST_F(Striking, TheMouseTurnsAsFarAtAnySpeedAndWindowSize) {
+TEST_F(Striking, TheMouseTurnsAsFarAtAnySpeedFrameRateAndWindowSize) {
     Begin();
     thumbs.reset();
-    const auto turnBy = [&](int moves) {
+    const auto turnBy = [&](int moves, float frameRate = 60) {
         game.Wait(1);
         const float before = Yaw();
         for (int move = 0; move < moves; ++move) {
             game.GetWorld().Get<Input>().Inject(input_event::MouseMove{{}, {1200.0f / moves, 0}});
-            game.Step();
+            game.Step(1 / frameRate);
         }
         game.Wait(0.3f);
         return DeltaAngle(before, Yaw());
@@ -128,6 +145,7 @@ TEST_F(Striking, TheMouseTurnsAsFarAtAnySpeedAndWindowSize) {
     const float flick = turnBy(1);
     EXPECT_NEAR(flick, 90, 0.1f);
     EXPECT_NEAR(turnBy(120), flick, 0.1f);
+    for (const float frameRate : {15.0f, 240.0f}) EXPECT_NEAR(turnBy(20, frameRate), flick, 0.1f) << frameRate;
     game.GetWorld().Get<Screen>().Resize({2560, 1080});
     EXPECT_NEAR(turnBy(10), flick, 0.1f);
 }

@@ -95,6 +95,19 @@ TEST_F(Weapon, EachFireModeAnswersAHeldTriggerInItsOwnWay) {
     EXPECT_EQ(Shoot(), 1);
 }
 
+TEST_F(Weapon, TheRateOfFireDoesNotDependOnTheFrameRate) {
+    constexpr int kSeconds = 3;
+    Begin(kMachineGun, kPistol, 500);
+    for (const int frameRate : {25, 144}) {
+        const int before = Gun().bulletsLeft;
+        thumbs->Trigger(true);
+        for (int frame = 0; frame < kSeconds * frameRate; ++frame) game.Step(1.0f / frameRate);
+        thumbs->Trigger(false);
+        game.Wait(0.5f);
+        EXPECT_NEAR(before - Gun().bulletsLeft, kSeconds / Gun().fireRate, 1.5f) << frameRate;
+    }
+}
+
 TEST_F(Weapon, ABurstRunsToItsEndAndNoFurther) {
     Begin(kBurstRifle);
     const int full = Gun().bulletsLeft;

@@ -57,5 +57,26 @@ TEST(TimedEffects, StartAgainFromTheSameColourEachTimeTheyAreSwitchedOn) {
     }
 }
 
+TEST(TimedEffects, CurvesRunOnceAndLeaveTheirLastValue) {
+    Engine engine;
+    Object& object = engine.GetWorld().Create("Effect");
+    const MaterialPtr look = object.Add<MeshRenderer>().Look;
+    auto& glow = object.Add<FPSLightCurves>();
+    glow.GunMaterial = look;
+    glow.GraphIntensityMultiplier = 0.5f;
+    auto& sweep = object.Add<FPSShaderFloatCurves>();
+    sweep.ShaderProperty = "_Position";
+    sweep.GraphTimeMultiplier = 2;
+    sweep.GraphScaleMultiplier = 4;
+    engine.Run(1);
+    EXPECT_NEAR(look->Flash, 0.5f, 0.01f);
+    EXPECT_NEAR(look->SweepPosition, 2, 0.1f);
+    engine.Run(2);
+    EXPECT_EQ(look->SweepPosition, 4);
+    look->Flash = 0;
+    engine.Frame();
+    EXPECT_EQ(look->Flash, 0);
+}
+
 } // namespace
 } // namespace redoubt
