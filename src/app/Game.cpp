@@ -5,6 +5,7 @@
 
 #include "app/Scenes.h"
 #include "battle/Layers.h"
+#include "game/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
@@ -66,6 +67,11 @@ Game::Game(const LaunchOptions& options)
 }
 
 Game::~Game() = default;
+
+void Game::SkipTime(int seconds) {
+    GetWorld().Time.CalendarAtStart += seconds;
+    GameManager::ServerClientTimeDifference -= seconds;
+}
 
 void Game::StartEmbeddedServer() {
     server_ = std::make_unique<GameServer>(ServerOptions{.DataDir = options_.DataFolder(),

@@ -21,6 +21,8 @@ public:
 
     World& GetWorld() { return engine_->GetWorld(); }
     void Frame(float realSeconds = Engine::kSteadyStep) { engine_->Frame(realSeconds); }
+    /// Time that passed between two frames, as while the device slept: timers run on, and nothing else moves.
+    void SkipTime(int seconds);
     /// "HOST:PORT" of the server in use.
     const std::string& ServerAddress() const { return serverAddress_; }
 

@@ -7,6 +7,7 @@
 #include "platform/Display.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Suspension.h"
 #include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
 
@@ -25,8 +26,10 @@ void Play(const LaunchOptions& options) {
     world.Get<EventPump>();
     world.Get<Audio>().OpenSpeakers();
 
+    int slept = SecondsSuspended();
     for (auto last = Stopwatch::now(); !world.IsQuitting() && !world.Get<Input>().QuitRequested();) {
         std::this_thread::sleep_until(last + kShortestFrame);
+        if (const int total = SecondsSuspended(); total > slept) game.SkipTime(total - std::exchange(slept, total));
         const auto now = Stopwatch::now();
         game.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
     }

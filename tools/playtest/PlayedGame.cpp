@@ -6,7 +6,6 @@
 #include <ctime>
 #include <thread>
 
-#include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/Display.h"
 #include "platform/core/Text.h"
@@ -112,8 +111,7 @@ void PlayedGame::UntilSynced() {
 }
 
 void PlayedGame::SkipTime(int seconds) {
-    GetWorld().Time.CalendarAtStart += seconds;
-    GameManager::ServerClientTimeDifference -= seconds;
+    game_->SkipTime(seconds);
     Step();
 }
 
