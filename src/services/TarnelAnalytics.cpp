@@ -1,11 +1,11 @@
 #include "services/TarnelAnalytics.h"
 
 #include <cmath>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/Cipher.h"
+#include "foundation/Saturate.h"
 #include "foundation/TarnelDebug.h"
 #include "platform/core/Format.h"
 #include "platform/core/Parse.h"
@@ -72,9 +72,7 @@ TagValue Sum(const std::string& current, const TagValue& amount) {
         const char* kind = std::holds_alternative<bool>(amount) ? "bool" : "string";
         throw std::invalid_argument(Format("Can not Add Tag Type : {0}", kind));
     }
-    using Limits = std::numeric_limits<int>;
-    const std::int64_t sum = std::int64_t{ParseInt(current)} + *whole;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    return Saturate(std::int64_t{ParseInt(current)} + *whole);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ public:
     void OpenSpeakers();
     /// Mixes each frame's share of sound into memory instead.
     void StartRecording();
-    /// What was mixed since the last call: interleaved stereo at Mixer::kRate. See SoundFile::WriteWav.
+    /// What was mixed since the last call: interleaved stereo at Mixer::kRate.
     std::vector<float> TakeRecording() { return std::exchange(recording_, {}); }
 
     /// A one-shot that belongs to no object, and so outlasts a screen that closes.

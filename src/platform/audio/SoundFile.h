@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -17,8 +16,6 @@ struct SoundFile {
 
     /// Reads only the format and the length.
     static SoundFile Open(const Path& file);
-    /// Writes interleaved stereo as a WAV file of floats, which would show any clipping.
-    static void WriteWav(const Path& file, std::span<const float> stereo, int rate);
 
     float Seconds() const { return static_cast<float>(Frames) / static_cast<float>(Rate); }
     /// Interleaved samples.
