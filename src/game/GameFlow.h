@@ -33,6 +33,8 @@ public:
     virtual void LoadMainBase(MAINBASE_MODE mode) = 0;
     virtual void LoadOpponentBase() = 0;
     virtual BaseLayout CurrentLayout() const = 0;
+    /// From the moment an opponent's base starts to load until the home base is back.
+    virtual bool IsAwayOnStrike() const = 0;
 };
 
 } // namespace redoubt

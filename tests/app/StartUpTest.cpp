@@ -8,7 +8,10 @@
 #include "foundation/GameDic.h"
 #include "game/Account.h"
 #include "game/GameManager.h"
+#include "game/PacketManager.h"
+#include "platform/core/Parse.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Text.h"
 #include "platform/outside/desktop/StandIns.h"
 #include "playtest/Script.h"
 #include "server/Admin.h"
@@ -110,6 +113,30 @@ TEST(StartUp, WhatIsDoneWithoutTheServerReachesItAtTheNextStart) {
         expect record gold 80
         tap btnDefenders
         until section EditLayout)");
+}
+
+TEST(Restore, AnAnswerThatComesOnTheWayIntoAStrikeChangesNothing) {
+    const SharedServer server;
+    int number = 0, password = 0;
+    {
+        PlayedGame other(server.Device("other"));
+        RunScript(other, "until section Home\nuntil synced");
+        number = Account::MainNo();
+        password = ParseInt(Split(Account::MainUsername(), '-').back());
+    }
+    PlayedGame game(server.Device("hasty"));
+    RunScript(game, R"(
+        until section Home
+        tap btnAttack
+        tap Mission0
+        tap btnStartOperation
+        until section OppBase
+        tap 0.75 0.15
+        wait 0.5
+        tap OppBase/btnAttack)");
+    PacketManager::ClientRestore(number, password);
+    RunScript(game, "until shown lblNoConnection\nuntil mode Strike");
+    EXPECT_NE(Account::MainNo(), number);
 }
 
 TEST(StartUp, ASecondGameOnTheSameFolderIsRefused) {

@@ -73,6 +73,7 @@ private:
     void LoadMainBase(MAINBASE_MODE) override {}
     void LoadOpponentBase() override {}
     BaseLayout CurrentLayout() const override { return Layout; }
+    bool IsAwayOnStrike() const override { return false; }
 
     Options options_;
     GameDic dic_{ShippedSettings()};

@@ -29,6 +29,10 @@ void Director::LoadOpponentBase() {
     AsyncOpLevel = GetWorld().LoadScene(LevelScene(GameManager::Opponent.region_id));
 }
 
+bool Director::IsAwayOnStrike() const {
+    return GameManager::GameMode != GameMODE::Build || GUIManager::IsIn(SECTION::LoadOpponentBase);
+}
+
 void Director::Update() {
     const GUIManager& gui = *GUIManager::Me;
     if (GUIManager::IsIn(SECTION::SplashScreen)) {

@@ -23,6 +23,7 @@ public:
     void LoadMainBase(MAINBASE_MODE mode) override;
     void LoadOpponentBase() override;
     BaseLayout CurrentLayout() const override;
+    bool IsAwayOnStrike() const override;
 
 private:
     // Start-up.

@@ -1,6 +1,7 @@
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
 #include "game/Account.h"
+#include "game/GameFlow.h"
 #include "game/Names.h"
 #include "game/PacketManager.h"
 #include "game/StartMessage.h"
@@ -56,6 +57,9 @@ std::optional<RecordMap> UpdateBody(const std::vector<std::string>& keys) {
 void OnRestoreReply(const PacketManager::Reply& reply) {
     if (!reply) return;
     if (*reply == "none") return Toast(Dic::restore_incorrect_id);
+    // A strike must be settled on the record that began it, so an answer this late counts as none.
+    if (const GameFlow* flow = GameManager::Me->Flow; flow && flow->IsAwayOnStrike())
+        return PacketManager::Me->Screens.ShowNoConnection();
 
     const Account::Identity identity = ReadIdentity(RecordMap::FromJson(*reply), "_id");
     GameClient restored = GameManager::NewRecord();
