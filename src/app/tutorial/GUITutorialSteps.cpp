@@ -60,8 +60,7 @@ void GUITutorial::AddWayToTheStrike() {
     search.Done.Connect(*this, &GUITutorial::FinishCurrentStep);
 
     Press& land = AddStep<Press>().PointAt(
-        kPreviewTap,
-        "One guard, a bomb case and a safe. Choose where we land: the blue dots are out of the guard's reach.");
+        kPreviewTap, "One guard, a bomb case and a safe. We can land on any blue dot: take this one.");
     land.Instead = [this] { OppBase_Clicked(); };
     land.Done.Connect(*this, &GUITutorial::GotoNextStepLongDelay);
 
