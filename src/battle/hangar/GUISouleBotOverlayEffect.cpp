@@ -10,7 +10,7 @@ namespace redoubt {
 namespace {
 
 // In UI units.
-constexpr float kWidth = 136, kLine = 20, kPadding = 5, kBar = 6;
+constexpr float kWidth = 136, kLine = 22, kPadding = 5, kBar = 6;
 /// From the chest to just over the head.
 constexpr float kLift = 48;
 
@@ -36,10 +36,8 @@ void GUISouleBotOverlayEffect::BuildPlate() {
     plate_ = kit::Panel(*MyWidget, "Plate", {});
     plate_->Touchable = false;
     const auto line = [this](std::string name, int index, Type type, Tone tone) -> Label& {
-        Label& text = kit::Text(*plate_, std::move(name), Anchors::TopBand(kLine, kPadding + kLine * index, 10),
-                                {type, Align::Center, tone});
-        text.FontSize = 15;
-        return text;
+        return kit::Text(*plate_, std::move(name), Anchors::TopBand(kLine, kPadding + kLine * index, 6),
+                         {type, Align::Center, tone});
     };
     lblReady = line("lblReady", 0, Type::Tag, Tone::Money);
     lblPlyrName = line("lblPlyrName", 0, Type::Tag, Tone::Text);
