@@ -11,6 +11,9 @@ namespace {
 
 std::string LookUp(const std::vector<GameLang::LangText>& texts, std::string_view name, std::string_view fallback) {
     const GameLang::LangText* entry = GameLang::Find(texts, name);
+    if (!entry && GameDic::Lang->EnumLang != EnumLangs::en && !fallback.empty()) {
+        GameDic::Lang->Untranslated.emplace(fallback);
+    }
     return entry && !entry->Value.empty() ? entry->Shown() : std::string(fallback);
 }
 
@@ -46,6 +49,11 @@ EnumLangs GameDic::ChooseLanguage(const AppStore& store, const LanguageChoice& c
 
 bool GameDic::DicAvailable(EnumLangs canLang) const {
     return std::ranges::find(Langs, canLang, &GameLang::EnumLang) != Langs.end();
+}
+
+bool GameDic::IsForOtherStores(std::string_view objectName) const {
+    const auto lists = [&](const AppStore& store) { return std::ranges::count(store.ShowOnlyObjects, objectName) > 0; };
+    return std::ranges::any_of(Stores, lists) && !lists(FindStore(Stores, EnumStoreSet));
 }
 
 std::string GameDic::tr(Dic dicEnum) {

@@ -41,6 +41,8 @@ public:
     /// loads.
     void Init(const LanguageChoice& choice = {});
     bool DicAvailable(EnumLangs canLang) const;
+    /// True for a name among the `ShowOnlyObjects` of other stores only.
+    bool IsForOtherStores(std::string_view objectName) const;
 
     // These three answer "" while there is no language, and the name they looked for when it has no text.
     static std::string tr(Dic dicEnum);

@@ -19,6 +19,13 @@ Enum ReadEnum(const JsonField& field, const EnumNames<Enum, Count>& names) {
     return *value;
 }
 
+std::vector<std::string> ReadNames(const JsonField& entry, std::string_view list) {
+    std::vector<std::string> names;
+    if (!entry.Has(list)) return names;
+    for (const JsonField& name : entry[list].Items()) names.push_back(name.As<std::string>());
+    return names;
+}
+
 AppStore ReadStore(const JsonField& store) {
     return {.EnumStore = ReadEnum(store["EnumStore"], kStoreNames),
             .DefaultEnumLang = ReadEnum(store["DefaultEnumLang"], kLangNames),
@@ -27,7 +34,8 @@ AppStore ReadStore(const JsonField& store) {
             .PortNo = store["PortNo"].As<std::string>(),
             .IpAddress = store["IpAddress"].As<std::string>(),
             .Website = store["Website"].As<std::string>(),
-            .PrivacyPolicyURL = store["PrivacyPolicyURL"].As<std::string>()};
+            .PrivacyPolicyURL = store["PrivacyPolicyURL"].As<std::string>(),
+            .ShowOnlyObjects = ReadNames(store, "ShowOnlyObjects")};
 }
 
 std::vector<GameLang::LangText> ReadTexts(const JsonField& file, std::string_view list) {
@@ -49,6 +57,7 @@ GameLang ReadLanguage(const JsonField& entry, const Path& contentFolder) {
     language.DBTexts = ReadTexts(file, "DBTexts");
     language.MissionScripts = ReadTexts(file, "MissionScripts");
     language.SpNames = ReadTexts(file, "SpNames");
+    for (const auto& [source, replacement] : ReadTexts(entry, "Fonts")) language.Fonts.push_back({source, replacement});
     language.DicFile = language.SerialieDicFile();
     return language;
 }

@@ -11,6 +11,7 @@
 #include "ui/notices/GUINoConnection.h"
 #include "ui/notices/WidgetToast.h"
 #include "ui/top/GUITop.h"
+#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {
@@ -65,7 +66,7 @@ void GUIManager::UpdateGUIXP(bool showEffect) {
     }
     Me->lblPlayerXp->Text = std::to_string(xp);
     Me->prgsXP->SetValue(Clamp(CommonDB::LevelPercent(xp), kLeastProgress, 1.0f));
-    Me->lblPlayerLevel->Text = Format("LV. {0}", CommonDB::PlayerLevel(GameManager::Client));
+    Me->lblPlayerLevel->Text = Format(GameDic::st("LV. {0}"), CommonDB::PlayerLevel(GameManager::Client));
 }
 
 void GUIManager::UpdateGUITrophy(bool showEffect) {

@@ -94,8 +94,9 @@ TEST(GameDic, TheLocalFileReplacesTheListsAsFarAsItCanBeRead) {
     EXPECT_EQ(start(DebugMODE::NoDebug), "Two\nlines/Rifle");
     EXPECT_EQ(ReadFile(file), TwoLanguages().Langs[0].DicFile);
 
+    // A file from before the build had "Gun".
     WriteFile(file, newPrice + "\n[]\n[]\nignored");
-    EXPECT_EQ(start(DebugMODE::NoDebug), "New/Gun");
+    EXPECT_EQ(start(DebugMODE::NoDebug), "New/Rifle");
     EXPECT_EQ(start(DebugMODE::DefaultDebug), "Two\nlines/Rifle");
     WriteFile(file, newPrice + "\n[]");
     EXPECT_EQ(start(DebugMODE::NoDebug), "Two\nlines/Rifle");
@@ -125,6 +126,17 @@ TEST(Settings, TheEnvironmentOverridesThePassPhrase) {
     EXPECT_EQ(LoadSettings(ContentPath()).CipherPassword, "from outside");
     unsetenv("REDOUBT_CIPHER_PASSWORD");
     EXPECT_NE(LoadSettings(ContentPath()).CipherPassword, "from outside");
+}
+
+TEST(GameDic, AnObjectThatStoresListIsForThoseStoresOnly) {
+    Settings settings = TwoLanguages();
+    for (AppStore& store : settings.Stores) {
+        store.ShowOnlyObjects = {"Shared", std::string(NameOf(store.EnumStore))};
+    }
+    settings.EnumStoreSet = EnumStores::Myket;
+    const GameDic dic(settings);
+    EXPECT_TRUE(dic.IsForOtherStores("GooglePlay"));
+    for (const char* name : {"Myket", "Shared", "Unlisted"}) EXPECT_FALSE(dic.IsForOtherStores(name)) << name;
 }
 
 TEST(Settings, AMistakeNamesItsFileAndField) {

@@ -8,6 +8,7 @@
 #include "foundation/record/RecordMap.h"
 #include "platform/core/Files.h"
 #include "server/http/ApiMessage.h"
+#include "foundation/Settings.h"
 
 namespace redoubt {
 namespace {
@@ -34,7 +35,10 @@ protected:
 
 TEST_F(GameServerTest, ServesTheDatabaseAndDictionariesAndNoOtherFile) {
     EXPECT_EQ(client_.Get("files/CommonDB.info?p=1").Body, ReadFile(ContentPath("CommonDB.info")));
-    EXPECT_EQ(client_.Get("files/Dicen.txt?p=1").Status, 200);
+    const std::vector<GameLang> languages = LoadSettings(ContentPath()).Langs;
+    EXPECT_EQ(client_.Get("files/Dicen.txt?p=1").Body, languages.at(0).DicFile);
+    EXPECT_EQ(client_.Get("files/Dicfa.txt?p=1").Body, languages.at(1).DicFile);
+    EXPECT_EQ(client_.Get("files/Dicar.txt?p=1").Body, languages.at(2).DicFile);
     for (const char* name : {"settings.json", "..%2FCMakeLists.txt", "../content/CommonDB.info", ""}) {
         EXPECT_EQ(client_.Get(std::string("files/") + name).Status, 404) << name;
     }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bake/BakeLanguages.h"
 #include "bake/BakePostcards.h"
 #include "bake/BakeSprites.h"
 #include "bake/Commands.h"
@@ -21,6 +22,7 @@ struct Baker {
 };
 
 constexpr Baker kBakers[] = {
+    {"languages", "Shape the right-to-left dictionaries of content/languages", BakeLanguages},
     {"regions", "Picture each level from above, and find its spawn points", BakeRegions},
     {"sounds", "Synthesise the sounds and the music", BakeSounds},
     {"sprites", "Draw the pictures of models that content/pictures.json lists", BakeSprites},

@@ -12,6 +12,7 @@
 #include "platform/widgets/Widgets.h"
 #include "playtest/PlayedGame.h"
 #include "ui/GUIManager.h"
+#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {
@@ -87,6 +88,10 @@ std::vector<std::string> TextProblems(World& world) {
         };
         if (label->Overflowed()) report("does not fit its box");
         if (std::regex_search(label->Text, kRawText)) report("shows a key or a placeholder");
+    }
+    if (GameDic::Lang) {
+        for (const std::string& text : GameDic::Lang->Untranslated)
+            problems.push_back(fmt::format("content/languages lacks \"{}\"", text));
     }
     return problems;
 }

@@ -57,6 +57,8 @@ void Director::BuildMainObjects() {
 
     GUIManager& gui = BuildInterface(world);
     gui.Owner().Add<MainGameObject>(MainGameObject::KIND::UIManager);
+    for (Widget* widget : gui.Owner().GetAllInChildren<Widget>())
+        if (Dic.IsForOtherStores(widget->Owner().Name())) widget->Owner().SetActive(false);
 
     tutorial_ = GUITutorial::Build(gui.SheetOf(Sheet::Tutorial));
     GameManager::Me->Tutotial = tutorial_->Owner();

@@ -18,7 +18,7 @@ void AddBaseScreens(GUIManager& gui) {
     gui.AddSection<WidgetRegions>({SECTION::Regions, "Regions", SECTION::Home});
 
     gui.AddSection<WidgetEditLayout>({SECTION::EditLayout, "Defenders", SECTION::Home, Level});
-    gui.AddSection<WidgetTowersShowcase>({SECTION::Defenders, "Recruit", SECTION::EditLayout});
+    gui.AddSection<WidgetTowersShowcase>({SECTION::Defenders, "Recruitment", SECTION::EditLayout});
     gui.Inventory = gui.AddScreen<WidgetInventory>("Inventory", Sheet::SubSections);
     gui.wdgTowerProp = gui.AddSubSection<WidgetTowerProperties>(SUBSECTION::TowerProperties);
     gui.AddPopup<WidgetTowerInfo>(POPUP::TowerInfo);

@@ -15,6 +15,7 @@
 #include "ui/GUIManager.h"
 #include "ui/Spending.h"
 #include "ui/kit/Kit.h"
+#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {
@@ -144,7 +145,7 @@ void DefendTower::UpdateGUIInfo() {
 
     GUITowerOverlayEffect& overlay = *GuiTowerOverlayEffect;
     overlay.lblName->Text = row.Name;
-    overlay.lblLevel->Text = Format("Lv. {0:N0}", tower.Level);
+    overlay.lblLevel->Text = Format(GameDic::st("Lv. {0:N0}"), tower.Level);
     overlay.prgMain->SetValue(1 - Fraction(static_cast<float>(std::int64_t{tower.LastTime} - now),
                                            static_cast<float>(row.UpDurs[tower.Level])));
     SetShown(*overlay.NotifUpgrade, CanUpgrade(tower));

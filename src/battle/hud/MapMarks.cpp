@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "ui/elements/Motion.h"
 #include "ui/kit/Kit.h"
+#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {
@@ -49,7 +50,7 @@ GUIOppBaseTower& GUIOppBaseTower::Build(Widget& map, std::string name, float siz
 
 void GUIOppBaseTower::ShowTower(int TowerID, int level) {
     Picture->SpriteName = Format("opp tower {0}", TowerID);
-    lblLevel->Text = Format("Lv. {0:N0}", level);
+    lblLevel->Text = Format(GameDic::st("Lv. {0:N0}"), level);
 }
 
 GUIOppBaseAttackHere& GUIOppBaseAttackHere::Build(Widget& map) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/EnumNames.h"
 
@@ -34,6 +35,7 @@ struct AppStore {
     std::string IpAddress;   ///< The game server's host until the look-up page names another.
     std::string Website;     ///< The host of the look-up page.
     std::string PrivacyPolicyURL;
+    std::vector<std::string> ShowOnlyObjects = {}; ///< The names of widgets that only the stores listing them show.
 };
 
 /// The last configuration for that store. Throws `ParseError` when there is none.

@@ -38,6 +38,12 @@ std::string WriteList(const Texts& texts) {
     return entries.dump();
 }
 
+void AddMissing(Texts& texts, const Texts& builtIn) {
+    for (const GameLang::LangText& text : builtIn) {
+        if (!GameLang::Find(texts, text.Name)) texts.push_back(text);
+    }
+}
+
 LocalisedLabel::Side SideOf(std::string_view tag, GameLang::Alignment direction) {
     using enum LocalisedLabel::Side;
     const bool rightToLeft = direction == GameLang::Alignment::RightToLeft;
@@ -54,6 +60,7 @@ std::string GameLang::LangText::Shown() const {
 
 void GameLang::Init(const std::filesystem::path& dataFolder, DebugMODE debugMode) {
     if (debugMode != DebugMODE::NoDebug || dataFolder.empty()) return;
+    const GameLang builtIn = *this;
     try {
         const Path file = CommonDB::LocalDicPath(dataFolder, NameOf(EnumLang));
         if (!FileExists(file)) {
@@ -64,6 +71,7 @@ void GameLang::Init(const std::filesystem::path& dataFolder, DebugMODE debugMode
     } catch (const std::runtime_error& error) {
         Log::Error(Format("Dic Init Problem! {0}", error.what()));
     }
+    for (const auto list : kLists) AddMissing(this->*list, builtIn.*list);
 }
 
 void GameLang::ReadDicFile(std::string_view text) {
@@ -88,6 +96,11 @@ LocalisedLabel GameLang::LocaliseLabel(std::string_view text) const {
 std::string GameLang::LocaliseSprite(std::string_view spriteName) const {
     const LangText* entry = Find(SpNames, spriteName);
     return entry ? entry->Value : std::string(spriteName);
+}
+
+std::string GameLang::LocaliseFont(std::string_view fontName) const {
+    const auto entry = std::ranges::find(Fonts, fontName, &LangFont::SrcFont);
+    return entry != Fonts.end() ? entry->DesFont : std::string(fontName);
 }
 
 const GameLang::LangText* GameLang::Find(const std::vector<LangText>& texts, std::string_view name) {

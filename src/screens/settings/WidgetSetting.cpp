@@ -12,7 +12,7 @@ namespace redoubt {
 
 void WidgetSetting::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);
-    lblUserID->Text = Format("ID {0}", Account::InviteCode());
+    lblUserID->Text = Format(GameDic::st("ID {0}"), Account::InviteCode());
     lblOldUserID->Text = System<Preferences>().GetString("OldClntID");
 }
 

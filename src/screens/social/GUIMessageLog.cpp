@@ -60,7 +60,7 @@ void GUIMessageLog::Fill() {
     if (log.AttackerClientID.empty()) return;
 
     lblOppName->Text = GUIManager::LangFix(log.OppName);
-    lblOppLevel->Text = Format("LV. {0}", CommonDB::XPtoLevel(log.OppXP));
+    lblOppLevel->Text = Format(GameDic::st("LV. {0}"), CommonDB::XPtoLevel(log.OppXP));
     icnOppRank->SpriteName = Format("rank {0}", CommonDB::Leagues[CommonDB::TrophyToLeague(log.OppTrophy)].Category);
     lblMoneyChange->Text = Format("{0:N0}", log.MoneyChange);
     lblTrophy->Text = Format("{0}", -std::int64_t{log.TrophyChange});

@@ -10,6 +10,7 @@
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Frames.h"
+#include "foundation/GameDic.h"
 
 namespace redoubt {
 
@@ -94,7 +95,7 @@ void WidgetDefendLogPopup::Show(float delay, const std::string& serializedData) 
 
 void WidgetDefendLogPopup::UpdateAttackerInfo(const ClientLog& attacker) {
     lblAttackerName->Text = Replace(GUIManager::LangFix(attacker.OppName), "\n", " ");
-    lblAttackerLevel->Text = Format("LV. {0}", CommonDB::XPtoLevel(attacker.OppXP));
+    lblAttackerLevel->Text = Format(GameDic::st("LV. {0}"), CommonDB::XPtoLevel(attacker.OppXP));
     icnRank->SpriteName = Format("rank {0}", CommonDB::Leagues[CommonDB::TrophyToLeague(attacker.OppTrophy)].Category);
 }
 

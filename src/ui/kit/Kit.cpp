@@ -17,6 +17,19 @@ std::string LocalSprite(std::string_view name) {
     return GameDic::Lang ? GameDic::Lang->LocaliseSprite(name) : std::string(name);
 }
 
+/// Gives a label the language's font and its text, which may be in the form "%key%$Right".
+void Localise(Label& label, std::string_view english) {
+    if (!GameDic::Lang) {
+        label.Text = english;
+        return;
+    }
+    label.FontName = GameDic::Lang->LocaliseFont(label.FontName);
+    const LocalisedLabel keyed = GameDic::Lang->LocaliseLabel(english);
+    label.Text = english.empty() || english.starts_with('%') ? keyed.Text : GameDic::st(english);
+    if (keyed.Align == LocalisedLabel::Side::Left) label.Align = TextAlign::Left;
+    if (keyed.Align == LocalisedLabel::Side::Right) label.Align = TextAlign::Right;
+}
+
 const char* SpriteOf(Surface surface) {
     switch (surface) {
     case Surface::Panel: break;
@@ -85,11 +98,11 @@ Sprite& Backdrop(Widget& parent) {
 
 Label& Text(Widget& parent, std::string name, Anchors edges, TextLook look, std::string_view english) {
     auto& label = Add<Label>(parent, std::move(name), edges);
-    if (!english.empty()) label.Text = GameDic::st(english);
     label.FontName = theme::FontOf(look.Size);
     label.FontSize = theme::SizeOf(look.Size);
     label.Align = AlignOf(look.Side);
     label.Tint = theme::ColorOf(look.Ink);
+    Localise(label, english);
     return label;
 }
 
@@ -198,6 +211,17 @@ TextInput& Field(Widget& parent, std::string name, Anchors edges, std::string_vi
     field.Display = Text(field, "Value", inside, {Type::Heading, Align::Center});
     field.Placeholder = Text(field, "Hint", inside, {Type::Body, Align::Center, Tone::Quiet}, englishHint);
     return field;
+}
+
+void InReadingOrder(Widget& row) {
+    if (!GameDic::IsRightToLeft()) return;
+    const auto mirrored = [](Anchor edge) { return Anchor{1 - edge.Relative, -edge.Offset}; };
+    for (Object* child : row.Owner().Children()) {
+        Widget* part = child->Get<Widget>();
+        if (!part) continue;
+        Anchors& edges = part->Edges;
+        edges = {mirrored(edges.Right), edges.Bottom, mirrored(edges.Left), edges.Top};
+    }
 }
 
 void MirrorWithLanguage(Widget& widget) {

@@ -112,6 +112,8 @@ ProgressBar& Bar(Widget& parent, std::string name, Anchors edges, Tone tone = To
 ScrollView& List(Widget& parent, std::string name, Anchors edges, ScrollAxis axis = ScrollAxis::Vertical);
 TextInput& Field(Widget& parent, std::string name, Anchors edges, std::string_view englishHint = "");
 
+/// In a right-to-left language, moves the children that `row` has by now to the other side of it.
+void InReadingOrder(Widget& row);
 /// Flips a widget, such as an arrow, in a right-to-left language.
 void MirrorWithLanguage(Widget& widget);
 

@@ -35,6 +35,8 @@ public:
     Font(int id, std::vector<FT_FaceRec_*> faces) : id_(id), faces_(std::move(faces)) {}
 
     int Id() const { return id_; }
+    /// False for a character that would be drawn as an empty box.
+    bool Has(char32_t character) { return Lookup(character).Index != 0; }
     Metrics Measure(char32_t character) { return Lookup(character).Size; }
     /// `shift` moves the glyph right by a fraction of a pixel; `spread` thickens it by that many pixels all round.
     GlyphImage Render(char32_t character, float pixelSize, float shift = 0, float spread = 0);

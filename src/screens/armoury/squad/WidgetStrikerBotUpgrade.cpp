@@ -9,6 +9,8 @@
 #include "platform/scene/World.h"
 #include "ui/GUIManager.h"
 #include "ui/Spending.h"
+#include "foundation/GameDic.h"
+#include "platform/core/Format.h"
 
 namespace redoubt {
 
@@ -59,8 +61,9 @@ void WidgetStrikerBotUpgrade::ShowGains(const ClientStriker& next) {
     const int therapy = Funcs::StrkCurrentTherapy(client, BotID);
     const int nextTherapy = sum(row.TherapyR, row.TherapyW, row.TherapyK);
     therapy_->SetBars(therapy, nextTherapy, Funcs::StrkMaxTherapy(BotID));
-    therapy_->lblValue->Text = GUIManager::TimeToString(therapy);
-    if (nextTherapy > therapy) therapy_->lblValue->Text += " + " + GUIManager::TimeToString(nextTherapy - therapy);
+    const std::string now = GUIManager::TimeToString(therapy), gain = GUIManager::TimeToString(nextTherapy - therapy);
+    // Durations in words run in the direction of their language, so the dictionary gives their order.
+    therapy_->lblValue->Text = nextTherapy > therapy ? Format(GameDic::st("{0} + {1}"), now, gain) : now;
 }
 
 void WidgetStrikerBotUpgrade::btnUpgradeFinal_Click() {
