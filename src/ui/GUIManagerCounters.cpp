@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "foundation/CommonDB.h"
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -11,7 +12,6 @@
 #include "ui/notices/GUINoConnection.h"
 #include "ui/notices/WidgetToast.h"
 #include "ui/top/GUITop.h"
-#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {

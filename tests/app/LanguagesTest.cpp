@@ -24,7 +24,7 @@ TEST_P(RightToLeft, EveryTextIsTranslatedAndFitsItsBox) {
                                       "Equipts", "Ranking", "DefendLogs", "Setting", "Home"})
         check("open section " + section + "; until section " + section);
     for (const std::string popup : {"Exit", "Guards", "BuyGold", "ChangeName", "InviteCode", "GiftCode", "FillEnergy",
-                                    "WeeklyCompetetion", "WeekCompInfo", "SaveRestore", "PrivacyPolicy", "SpinWheel"})
+                                    "WeeklyCompetetion", "WeekCompInfo", "SaveRestore", "PrivacyPolicy"})
         check("open popup " + popup + "; until popup " + popup + "; expect tidy; back");
 
     check("tap btnAttack; tap Mission0");

@@ -72,7 +72,8 @@ TEST_P(Translation, KeepsThePlaceholdersAndLineBreaksOfTheEnglish) {
 TEST_P(Translation, HasTheEntriesOfEveryOtherTranslation) {
     for (const GameLang& other : settings_.Langs) {
         for (const auto list : {&GameLang::StTexts, &GameLang::DBTexts}) {
-            for (const auto& [name, text] : other.*list) EXPECT_TRUE(GameLang::Find(GameDic::Lang->*list, name)) << name;
+            for (const auto& [name, text] : other.*list)
+                EXPECT_TRUE(GameLang::Find(GameDic::Lang->*list, name)) << name;
         }
     }
 }
@@ -87,7 +88,8 @@ TEST_P(Translation, UsesOnlyGlyphsThatTheFontsHave) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Translation, testing::Values("fa", "ar"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, Translation, testing::Values("fa", "ar"),
+                         [](const auto& test) { return test.param; });
 
 TEST(Persian, ReadsRightOnceItsPlaceholdersAreFilled) {
     GameDic dictionary(LoadSettings(ContentPath()));

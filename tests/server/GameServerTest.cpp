@@ -5,10 +5,10 @@
 #include <list>
 
 #include "bench/server/LoopbackClient.h"
+#include "foundation/Settings.h"
 #include "foundation/record/RecordMap.h"
 #include "platform/core/Files.h"
 #include "server/http/ApiMessage.h"
-#include "foundation/Settings.h"
 
 namespace redoubt {
 namespace {

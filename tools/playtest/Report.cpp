@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/widgets/Button.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/Widgets.h"
 #include "playtest/PlayedGame.h"
 #include "ui/GUIManager.h"
-#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {

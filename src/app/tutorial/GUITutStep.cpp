@@ -46,9 +46,11 @@ Widget& GUITutStep::AddSpeech(Widget& parent, std::string_view english, float ro
     Sprite& card = kit::Panel(parent, "Speech", Anchors::At(spot::kCenter, {800, kWords + roomBelow}, {0, 10}));
     card.Touchable = false;
     kit::Panel(card, "Edge", {}, Surface::Selection).Alpha = 0.6f;
-    kit::Picture(card, "Adviser", Anchors::At(spot::kBottomLeft, Vec2(kPortrait), {2, 3}), "adviser");
+    kit::MirrorWithLanguage(
+        kit::Picture(card, "Adviser", Anchors::At(spot::kBottomLeft, Vec2(kPortrait), {2, 3}), "adviser"));
 
     Widget& words = kit::Group(card, "Words", Anchors::Fill(kPortrait, 0, 0, 0));
+    kit::InReadingOrder(card);
     Stack rows(Stack::From::Top, 20, 4);
     kit::Text(words, "Speaker", rows.Next(26), {Type::Value, Align::Start, Tone::Accent}, "Major Oriel");
     kit::Paragraph(words, "lblAdvice", rows.Rest(roomBelow), {Type::Body}, english);
@@ -58,8 +60,10 @@ Widget& GUITutStep::AddSpeech(Widget& parent, std::string_view english, float ro
 void GUITutStep::AddHint(Widget& parent, std::string_view english) {
     Sprite& card = kit::Panel(parent, "Hint", Anchors::At(spot::kTop, {560, 84}, {0, -124}));
     card.Touchable = false;
-    kit::Picture(card, "Adviser", Anchors::At(spot::kBottomLeft, {100, 100}, {2, 2}), "adviser");
+    kit::MirrorWithLanguage(
+        kit::Picture(card, "Adviser", Anchors::At(spot::kBottomLeft, {100, 100}, {2, 2}), "adviser"));
     kit::Paragraph(card, "lblAdvice", Anchors::Fill(108, 6, 14, 6), {Type::Body}, english);
+    kit::InReadingOrder(card);
 }
 
 GUITutStepSimple& GUITutStepSimple::Say(std::string_view english) {

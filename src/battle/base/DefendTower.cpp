@@ -10,12 +10,12 @@
 #include "battle/level/LineOfSight.h"
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
 #include "ui/GUIManager.h"
 #include "ui/Spending.h"
 #include "ui/kit/Kit.h"
-#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {

@@ -56,10 +56,11 @@ void WidgetAttack::BuildSearchPanel() {
     Widget& left = kit::LeftContainer(*this, kPanelWidth + kMargin);
     Sprite& campaign =
         kit::Panel(left, "Campaign", Anchors::At(spot::kTopRight, {kPanelWidth, 56}, {0, -theme::kTopBar}));
-    kit::Text(campaign, "Caption", Anchors::Fill(20, 8, 132, 8), {Type::Value, Align::Left}, "Campaign");
-    lblCampaignStars = kit::AmountText(campaign, "lblCampaignStars", Anchors::Fill(140, 12, 18, 12),
-                                       {Type::Value, Align::Right}, "star")
-                           .Value;
+    kit::Text(campaign, "Caption", Anchors::Fill(20, 8, 132, 8), {Type::Value, Align::Start}, "Campaign");
+    lblCampaignStars =
+        kit::AmountText(campaign, "lblCampaignStars", Anchors::Fill(140, 12, 18, 12), {Type::Value, Align::End}, "star")
+            .Value;
+    kit::InReadingOrder(campaign);
 
     Sprite& panel = kit::Panel(left, "Raid", Anchors::At(spot::kBottomRight, {kPanelWidth, 268}, {0, kMargin}));
     Stack rows(Stack::From::Top, 20, 6);
@@ -67,8 +68,9 @@ void WidgetAttack::BuildSearchPanel() {
     kit::Paragraph(panel, "Content", rows.Next(66), {Type::Caption, Align::Start, Tone::Quiet},
                    "Strike another commander's base for loot and trophies.");
     Widget& cost = kit::Group(panel, "Cost", rows.Next(30));
-    kit::Text(cost, "Caption", Column(0, 2), {Type::Body, Align::Left}, "Cost");
-    lblAttackCost = kit::AmountText(cost, "lblAttackCost", Column(1, 2), {Type::Value, Align::Right}, "money");
+    kit::Text(cost, "Caption", Column(0, 2), {Type::Body, Align::Start}, "Cost");
+    lblAttackCost = kit::AmountText(cost, "lblAttackCost", Column(1, 2), {Type::Value, Align::End}, "money");
+    kit::InReadingOrder(cost);
     Button& search =
         kit::TextButton(panel, "btnSearch", Anchors::BottomBand(72, 20, 20), ButtonKind::Main, "SEARCH", "icon:radar");
     search.Clicked.Connect(*this, &WidgetAttack::btnSearch_Clicked);

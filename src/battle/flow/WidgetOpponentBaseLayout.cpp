@@ -33,10 +33,11 @@ constexpr Vec2 kCentreFromTap{-170, 234};
 Label& AddFact(Widget& panel, Anchors edges, std::string name, std::string_view english, std::string_view icon,
                Tone ink = Tone::Text, Tone iconTone = Tone::Natural) {
     Widget& row = kit::Group(panel, "Fact", edges);
-    kit::Text(row, "Caption", Anchors::LeftBand(92), {Type::Caption, Align::Left, Tone::Quiet}, english);
-    return *kit::AmountText(row, std::move(name), Anchors::Fill(92, 0, 0, 0), {Type::Value, Align::Right, ink}, icon,
-                            iconTone)
-                .Value;
+    kit::Text(row, "Caption", Anchors::LeftBand(92), {Type::Caption, Align::Start, Tone::Quiet}, english);
+    Amount& fact = kit::AmountText(row, std::move(name), Anchors::Fill(92, 0, 0, 0), {Type::Value, Align::End, ink},
+                                   icon, iconTone);
+    kit::InReadingOrder(row);
+    return *fact.Value;
 }
 
 /// Faint lines over the picture and the dark around it, as far as the widest screen reaches.
@@ -98,9 +99,10 @@ void WidgetOpponentBase::BuildStakes(Widget& left) {
 
     Button& next = kit::BlankButton(left, "btnNext", Anchors::At(spot::kTopRight, {kPanelWidth, 68}, {0, -444}),
                                     ButtonKind::Plain);
-    kit::Text(next, "Caption", Anchors::Fill(16, 8, 100, 8), {Type::Value, Align::Left}, "Next target");
+    kit::Text(next, "Caption", Anchors::Fill(16, 8, 100, 8), {Type::Value, Align::Start}, "Next target");
     lblAttackCost =
-        kit::AmountText(next, "lblAttackCost", Anchors::Fill(136, 18, 16, 18), {Type::Value, Align::Right}, "money");
+        kit::AmountText(next, "lblAttackCost", Anchors::Fill(136, 18, 16, 18), {Type::Value, Align::End}, "money");
+    kit::InReadingOrder(next);
     next.Clicked.Connect([] {
         if (WidgetAttack::CheckSearch("Search")) GUIManager::GoToSection(SECTION::AttackSearch);
     });
@@ -114,6 +116,7 @@ void WidgetOpponentBase::BuildAttackBar() {
     kit::Picture(help, "Icon", Anchors::At(spot::kLeft, {44, 44}, {12, 0}), "icon:touch_app", Tone::Ally);
     kit::Paragraph(help, "lblAttackHelp", Anchors::Fill(64, 8, 12, 8), {Type::Tag},
                    "Tap a blue dot to choose where you go in.");
+    kit::InReadingOrder(help);
     lblAttackHelp = help;
 
     attackBar_ = kit::Panel(bottom, "AttackBar", Anchors::Fill(kMargin, kMargin, kMargin, 0));

@@ -54,9 +54,10 @@ void WidgetSinglePlayerInfo::BuildLayout() {
     lblOperationName = kit::Text(panel, "lblOperationName", rows.Next(36), {Type::Heading, Align::Center});
     Stars = GUIStars::Build(kit::Group(panel, "Row", rows.Next(68)), "Stars", Anchors::At(spot::kCenter, {180, 56}));
     Sprite& loot = kit::Panel(panel, "Loot", rows.Next(48), Surface::Inset);
-    kit::Text(loot, "Caption", Anchors::Fill(16, 6, 128, 6), {Type::Body, Align::Left, Tone::Quiet}, "Loot");
+    kit::Text(loot, "Caption", Anchors::Fill(16, 6, 128, 6), {Type::Body, Align::Start, Tone::Quiet}, "Loot");
     lblLootMoney =
-        kit::AmountText(loot, "lblLootMoney", Anchors::Fill(116, 9, 16, 9), {Type::Value, Align::Right}, "money").Value;
+        kit::AmountText(loot, "lblLootMoney", Anchors::Fill(116, 9, 16, 9), {Type::Value, Align::End}, "money").Value;
+    kit::InReadingOrder(loot);
 
     const Anchors foot = Anchors::BottomBand(72, 20, 20);
     btnStartOperation = kit::TextButton(panel, "btnStartOperation", foot, ButtonKind::Main, "START");

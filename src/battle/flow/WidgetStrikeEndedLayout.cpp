@@ -19,8 +19,10 @@ constexpr float kMoneySlack = 10, kTrophySlack = 1;
 
 Label& AddSum(Widget& panel, Anchors edges, std::string name, std::string_view english, Type size, Tone ink) {
     Widget& row = kit::Group(panel, "Sum", edges);
-    kit::Text(row, "Caption", Column(0, 2), {Type::Body, Align::Left, Tone::Quiet}, english);
-    return *kit::AmountText(row, std::move(name), Column(1, 2), {size, Align::Right, ink}, "money").Value;
+    kit::Text(row, "Caption", Column(0, 2), {Type::Body, Align::Start, Tone::Quiet}, english);
+    Amount& sum = kit::AmountText(row, std::move(name), Column(1, 2), {size, Align::End, ink}, "money");
+    kit::InReadingOrder(row);
+    return *sum.Value;
 }
 
 } // namespace
@@ -86,19 +88,21 @@ void WidgetStrikeEnded::BuildRewards(Widget& row) {
                            .Value,
                        delayTrophy, kTrophyRate, kTrophySlack};
     weekly_ = kit::Group(trophies, "Weekly", Anchors::BottomBand(28, 16, 24));
-    kit::Text(*weekly_, "Caption", Anchors::Fill(0, 0, 64, 0), {Type::Caption, Align::Left, Tone::Quiet},
+    kit::Text(*weekly_, "Caption", Anchors::Fill(0, 0, 64, 0), {Type::Caption, Align::Start, Tone::Quiet},
               "Weekly score");
     lblWeekCompScore =
-        kit::Text(*weekly_, "lblWeekCompScore", Anchors::RightBand(60), {Type::Value, Align::Right, Tone::Ally});
+        kit::Text(*weekly_, "lblWeekCompScore", Anchors::RightBand(60), {Type::Value, Align::End, Tone::Ally});
+    kit::InReadingOrder(*weekly_);
 }
 
 void WidgetStrikeEnded::BuildButtons(Widget& page) {
     objButtons = kit::Group(page, "objButtons", Anchors::At(spot::kBottom, {640, 72}, {0, 4}));
     btnSearchAgain = kit::BlankButton(*objButtons, "btnSearchAgain", Column(0, 2), ButtonKind::Plain);
     btnSearchAgain->Clicked.Connect(*this, &WidgetStrikeEnded::btnPlayAgain_Clicked);
-    kit::Text(*btnSearchAgain, "Caption", Anchors::Fill(24, 8, 120, 8), {Type::Value, Align::Left}, "Next target");
+    kit::Text(*btnSearchAgain, "Caption", Anchors::Fill(24, 8, 120, 8), {Type::Value, Align::Start}, "Next target");
     lblAttackCost = kit::AmountText(*btnSearchAgain, "lblAttackCost", Anchors::Fill(196, 20, 24, 20),
-                                    {Type::Value, Align::Right}, "money");
+                                    {Type::Value, Align::End}, "money");
+    kit::InReadingOrder(*btnSearchAgain);
     btnGoHome = kit::TextButton(*objButtons, "btnGoHome", Column(1, 2), ButtonKind::Main, "RETURN TO BASE");
     btnGoHome->Clicked.Connect(*this, &WidgetStrikeEnded::btnGoHome_Clicked);
     ReturnToBaseEffect =

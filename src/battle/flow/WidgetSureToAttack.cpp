@@ -13,6 +13,7 @@ void WidgetSureToAttack::BuildLayout() {
     Widget& message = kit::Group(dialog.Body, "Message", Anchors::Fill(0, 92, 0, 0));
     kit::Picture(message, "Shield", Anchors::LeftBand(104), "icon guard 1");
     lblContent = kit::Paragraph(message, "lblContent", Anchors::Fill(124, 0, 0, 0), {Type::Body});
+    kit::InReadingOrder(message);
     Widget& choices = kit::Group(dialog.Body, "Choices", Anchors::BottomBand(72));
     kit::TextButton(choices, "btnNo", Column(0, 2), ButtonKind::Plain, "Keep my shield")
         .Clicked.Connect(*this, &WidgetSureToAttack::btnNo_Clicked);

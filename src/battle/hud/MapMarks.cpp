@@ -1,9 +1,9 @@
 #include "battle/hud/MapMarks.h"
 
+#include "foundation/GameDic.h"
 #include "platform/core/Format.h"
 #include "ui/elements/Motion.h"
 #include "ui/kit/Kit.h"
-#include "foundation/GameDic.h"
 
 namespace redoubt {
 namespace {

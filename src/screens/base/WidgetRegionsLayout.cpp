@@ -50,6 +50,7 @@ void WidgetRegions::BuildPanel() {
         Widget& line = kit::Group(panel, "Advantage", rows.Next(56));
         kit::Picture(line, "Tick", Anchors::At(spot::kLeft, Vec2(26)), "icon:check_circle", Tone::Money);
         advantage = kit::Paragraph(line, "lblAdvantage", Anchors::Fill(38, 0, 0, 0), {Type::Body});
+        kit::InReadingOrder(line);
     }
 
     Stack foot(Stack::From::Bottom, kPadding, 4);

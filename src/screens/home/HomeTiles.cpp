@@ -29,8 +29,10 @@ HomeTile HomeTile::Build(Widget& parent, std::string name, Anchors edges, std::s
                          std::string_view icon) {
     Button& face = kit::BlankButton(parent, std::move(name), edges, ButtonKind::Tile);
     kit::Text(face, "Title", Anchors::Fill(62, 34, 12, 6), {Type::Tag}, english);
-    return {face, kit::Picture(face, "Icon", Anchors::At(spot::kLeft, {42, 42}, {12, 0}), icon),
-            kit::Group(face, "Line", Anchors::Fill(62, 10, 16, 34))};
+    const HomeTile tile{face, kit::Picture(face, "Icon", Anchors::At(spot::kLeft, {42, 42}, {12, 0}), icon),
+                        kit::Group(face, "Line", Anchors::Fill(62, 10, 16, 34))};
+    kit::InReadingOrder(face);
+    return tile;
 }
 
 void Beckoning::OnDisable() {

@@ -15,7 +15,9 @@ Toggle& AddSetting(Widget& rows, int index, const std::string& name, std::string
     Widget& row = kit::Group(rows, name, Cell(index, 1, 6, 8));
     kit::Text(row, "Caption", {{0, 0}, {0, 0}, {0.38f, -8}, {1, 0}}, {Type::Body}, english);
     const Anchors control{{0.38f, 0}, {0.5f, -28}, {1, 0}, {0.5f, 28}};
-    return Toggle::AddButton(row, "btn" + name, control).template Add<Toggle>();
+    Toggle& toggle = Toggle::AddButton(row, "btn" + name, control).template Add<Toggle>();
+    kit::InReadingOrder(row);
+    return toggle;
 }
 
 } // namespace

@@ -24,8 +24,9 @@ void WeekSummary::Build(Widget& panel) {
     constexpr std::array kPlaces{"1st place", "2nd place", "3rd place"};
     for (std::size_t i = 0; i < prizes_.size(); ++i) {
         Widget& prize = kit::Group(panel, "Prize", rows.Next(36));
-        kit::Text(prize, "Place", Column(0, 2), {Type::Body, Align::Left}, kPlaces[i]);
-        prizes_[i] = kit::AmountText(prize, "lblPrize", Column(1, 2), {Type::Value, Align::Right}, "gold").Value;
+        kit::Text(prize, "Place", Column(0, 2), {Type::Body, Align::Start}, kPlaces[i]);
+        prizes_[i] = kit::AmountText(prize, "lblPrize", Column(1, 2), {Type::Value, Align::End}, "gold").Value;
+        kit::InReadingOrder(prize);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/social/WidgetDefendLogs.h"
 
 #include "foundation/CommonDB.h"
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/core/Format.h"
@@ -10,7 +11,6 @@
 #include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Frames.h"
-#include "foundation/GameDic.h"
 
 namespace redoubt {
 

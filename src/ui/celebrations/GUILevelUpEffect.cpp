@@ -12,11 +12,11 @@ GUILevelUpEffect& GUILevelUpEffect::Build(Widget& parent) {
     auto& panel = kit::Group(parent, "Level Up").Owner().Add<GUILevelUpEffect>();
     Widget& lines = panel.BuildFrame("LEVEL UP");
     panel.lblLevel = kit::Text(lines, "lblLevel", Anchors::TopBand(56), {Type::Title, Align::Center});
-    kit::Text(lines, "Health", {{0, 0}, {0, 0}, {0.5f, -8}, {0, 44}}, {Type::Body, Align::Right, Tone::Quiet},
-              "Health");
+    kit::Text(lines, "Health", {{0, 0}, {0, 0}, {0.5f, -8}, {0, 44}}, {Type::Body, Align::End, Tone::Quiet}, "Health");
     panel.lblHealth = kit::AmountText(lines, "lblHealth", {{0.5f, 8}, {0, 0}, {1, 0}, {0, 44}},
-                                      {Type::Heading, Align::Left}, "icon:favorite", Tone::Enemy)
+                                      {Type::Heading, Align::Start}, "icon:favorite", Tone::Enemy)
                           .Value;
+    kit::InReadingOrder(lines);
     return panel;
 }
 

@@ -71,6 +71,7 @@ Dialog DialogBox(Widget& parent, Vec2 size, std::string_view englishTitle) {
     Label& title = Text(header, "lblTitle", Anchors::Fill(kPadding, 4, kHeader, 6), {Type::Heading}, englishTitle);
     Button& close =
         IconButton(header, "btnClose", Anchors::At(spot::kRight, {56, 56}, {-10, 0}), ButtonKind::Bare, "icon:close");
+    InReadingOrder(header);
 
     return {title, Group(panel, "Body", Anchors::Fill(kPadding, kPadding, kPadding, kHeader + 20)), close};
 }
@@ -110,6 +111,7 @@ Entry EntryRow(Widget& body, std::string inputName, std::string_view englishHint
     Stack columns(Stack::From::Right);
     Button& confirm = TextButton(footer, std::move(buttonName), columns.Next(200), ButtonKind::Main, englishCaption);
     TextInput& input = Field(footer, std::move(inputName), columns.Rest(), englishHint);
+    InReadingOrder(footer);
     input.Submitted.Connect(confirm, [&confirm] {
         if (confirm.IsInteractable()) confirm.Clicked();
     });

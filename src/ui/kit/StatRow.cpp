@@ -13,6 +13,8 @@ StatRow& StatRow::Build(Widget& parent, const std::string& name, Anchors edges, 
     row.prgNext = kit::Bar(row, "prg" + name + "Next", bar, Tone::Money);
     row.prgCurrent = kit::Bar(row, "prg" + name, bar, Tone::Ally);
     row.prgCurrent->SpriteName.clear();
+    kit::MirrorWithLanguage(*row.prgNext);
+    kit::MirrorWithLanguage(*row.prgCurrent);
     return row;
 }
 

@@ -18,6 +18,7 @@ void WidgetStrikerBotEquipts::BuildLayout() {
     lblBotName = kit::Text(header, "lblBotName", Anchors::Fill(0, 0, 64, 0), {Type::Heading});
     kit::IconButton(header, "btnShowBotInfo", Anchors::RightBand(52), ButtonKind::Plain, "icon:bar_chart")
         .Clicked.Connect(*this, &WidgetStrikerBotEquipts::btnShowBotInfo_Clicked);
+    kit::InReadingOrder(header);
     BuildTracks(panel, rows);
     BuildFooter(kit::Group(panel, "Footer", rows.Rest()));
 }
@@ -37,6 +38,7 @@ void WidgetStrikerBotEquipts::BuildTracks(Widget& panel, Stack& rows) {
     ObjLock = kit::Panel(panel, "ObjLock", first, Surface::Inset);
     kit::Picture(*ObjLock, "Icon", Anchors::At(spot::kLeft, {36, 36}, {16, 0}), "icon:lock", Tone::Enemy);
     lblLockLevel = kit::Text(*ObjLock, "lblLockLevel", Anchors::Fill(64, 8, 12, 8), {Type::Value});
+    kit::InReadingOrder(*ObjLock);
 }
 
 WidgetStrikerBotEquipts::TrackTile WidgetStrikerBotEquipts::BuildTrack(Widget& panel, const std::string& name,
@@ -44,10 +46,11 @@ WidgetStrikerBotEquipts::TrackTile WidgetStrikerBotEquipts::BuildTrack(Widget& p
     Button& tile = kit::BlankButton(panel, "btn" + name, edges, ButtonKind::Plain);
     Sprite& picture = kit::Picture(tile, "icn" + name + "Big", Anchors::LeftBand(116, 10, 8), "");
     Widget& words = kit::Group(tile, "Words", Anchors::Fill(134, 14, 52, 14));
-    kit::Text(words, "Caption", Cell(0, 1, 2, 0), {Type::Value, Align::Left}, english);
-    kit::Text(words, "Action", Cell(1, 1, 2, 0), {Type::Caption, Align::Left, Tone::Accent}, "Upgrade");
+    kit::Text(words, "Caption", Cell(0, 1, 2, 0), {Type::Value, Align::Start}, english);
+    kit::Text(words, "Action", Cell(1, 1, 2, 0), {Type::Caption, Align::Start, Tone::Accent}, "Upgrade");
     Sprite& mark =
         kit::Picture(tile, "icn" + name + "Level", Anchors::At(spot::kRight, {36, 36}, {-12, 0}), "disc", Tone::Ally);
+    kit::InReadingOrder(tile);
     return {tile, picture, mark,
             kit::Text(mark, "lbl" + name + "Level", {}, {Type::Value, Align::Center, Tone::Backdrop})};
 }

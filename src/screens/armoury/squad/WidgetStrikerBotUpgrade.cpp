@@ -3,14 +3,14 @@
 #include "battle/hangar/StrikerTracks.h"
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Format.h"
 #include "platform/scene/World.h"
 #include "ui/GUIManager.h"
 #include "ui/Spending.h"
-#include "foundation/GameDic.h"
-#include "platform/core/Format.h"
 
 namespace redoubt {
 
@@ -22,6 +22,7 @@ void WidgetStrikerBotUpgrade::BuildLayout() {
     therapy_ = dialog_.AddStat("Therapy", "Healing time");
     // Two durations in words are long: they shrink to keep clear of the caption.
     therapy_->lblValue->Edges = Anchors::Fill(120, 16, 0, 0);
+    kit::InReadingOrder(*therapy_);
     dialog_.btnUpgradeFinal->Clicked.Connect(*this, &WidgetStrikerBotUpgrade::btnUpgradeFinal_Click);
 }
 
