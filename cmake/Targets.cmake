@@ -21,7 +21,7 @@ function(redoubt_compile name level headers)
 endfunction()
 
 function(redoubt_compile_product name)
-    if((REDOUBT_QUICK OR REDOUBT_SANITIZE) AND NOT name MATCHES "^(core|platform)$")
+    if((REDOUBT_QUICK OR REDOUBT_SANITIZE) AND NOT REDOUBT_FUZZ AND NOT name MATCHES "^(core|platform)$")
         redoubt_compile(${name} -O0 quick_headers)
     else()
         redoubt_compile(${name} ${REDOUBT_OPTIMISE} optimised_headers)
