@@ -3,12 +3,20 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
+#include <set>
 
+#include "battle/player/controls/GUILookTouchPad.h"
+#include "battle/player/controls/GUIMoveTouchPad.h"
+#include "battle/player/controls/TouchPads.h"
 #include "game/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Widgets.h"
+#include "playtest/Autopilot.h"
+#include "playtest/Careers.h"
 #include "playtest/PlayedGame.h"
+#include "playtest/Report.h"
 #include "ui/GUIManager.h"
 
 namespace redoubt {
@@ -25,46 +33,142 @@ constexpr std::array kWords{"Ada",
                             "    ",
                             "😀",
                             "a very long text that no field was made for, and then some more of it"};
+constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {1024, 768}, {2340, 1080}, {320, 240}}};
+/// Seconds between two proofs that there is a way home.
+constexpr double kOuting = 240;
+
+bool IsStriking() {
+    return GameManager::GameMode == GameMODE::Strike;
+}
+
+bool HasRecord() {
+    return GUIManager::Me && GUIManager::Me->HasRecord();
+}
+
+bool IsFreeToFight(PlayedGame& game) {
+    if (!IsStriking()) return false;
+    const DesktopControls pads = PadDesktopControls();
+    const auto isFree = [&](const std::optional<Vec2>& pixel, const auto& pad) {
+        const Widget* under = pixel ? game.GetWorld().Get<Widgets>().WidgetAt(*pixel) : nullptr;
+        return under && under->Owner().IsUnder(pad->Owner());
+    };
+    return isFree(pads.MovePad, GUIManager::Me->MoveTouchPadComponentDy) &&
+           isFree(pads.LookPad, GUIManager::Me->LookTouchPadComponent);
+}
+
+/// Tells a control from the others of its name.
+std::string PathOf(const Widget& widget) {
+    std::string path;
+    for (const Object* object = &widget.Owner(); object; object = object->Parent()) path += object->Name() + '<';
+    return path;
+}
 
 class Monkey {
 public:
     Monkey(PlayedGame& game, std::uint64_t seed) : game_(game), random_(seed) {}
 
     void Act() {
-        const int roll = random_.Range(0, 1000);
-        if (roll < 560)
-            TapAControl();
-        else if (roll < 700)
-            game_.Tap(AnyPoint());
-        else if (roll < 800)
-            Drag();
-        else if (roll < 860)
-            UseTwoFingers();
-        else if (roll < 940)
-            game_.Back();
-        else if (roll < 992)
-            game_.Type(random_.Pick(kWords));
-        else
-            game_.SkipTime(random_.Range(1, 6 * 3600));
+        struct Habit {
+            /// Out of about a thousand.
+            int Weight;
+            void (Monkey::*Perform)();
+        };
+        static constexpr Habit kHabits[] = {
+            {600, &Monkey::TapAControl}, {110, &Monkey::TapAnywhere}, {70, &Monkey::Drag},    {50, &Monkey::UseTwoFingers},
+            {40, &Monkey::GoBack},       {40, &Monkey::Type},         {50, &Monkey::UseTheDesk}, {30, &Monkey::Fight},
+            {6, &Monkey::LetTimePass},   {2, &Monkey::Resize},        {1, &Monkey::GetRaided},   {1, &Monkey::Restart}};
+        (this->*Draw(std::span(kHabits), &Habit::Weight).Perform)();
         // Mostly it does not wait for a screen to settle.
         game_.Wait(random_.Chance(0.6f) ? random_.Range(0.0f, 0.15f) : random_.Range(0.3f, 0.9f));
+        NoteWhereItIs();
+    }
+
+    std::string Report() const {
+        std::vector<std::string_view> missed;
+        const auto miss = [&](std::string_view name) {
+            if (!seen_.contains(name)) missed.push_back(name);
+        };
+        for (const SectionStruct& row : GUIManager::Me->SectionStructs) miss(kSectionNames.NameOf(row.Section));
+        for (const PopupStruct& row : GUIManager::Me->PopupStructs) miss(kPopupNames.NameOf(row.Popup));
+        return fmt::format("pressed {} different controls; strikes: {}; never saw: {}", presses_.size(), strikes_,
+                           fmt::join(missed, " "));
     }
 
 private:
+    template <class T, std::size_t Count>
+    T& Draw(std::span<T, Count> choices, auto weightOf) {
+        float total = 0;
+        for (T& choice : choices) total += std::invoke(weightOf, choice);
+        float roll = random_.Range(0.0f, total);
+        for (T& choice : choices)
+            if ((roll -= std::invoke(weightOf, choice)) < 0) return choice;
+        return choices.back();
+    }
+
+    void NoteWhereItIs() {
+        strikes_ += IsStriking() && !wasStriking_;
+        wasStriking_ = IsStriking();
+        if (!GUIManager::Me) return;
+        if (GUIManager::CurrentSection) seen_.insert(kSectionNames.NameOf(GUIManager::CurrentSection->Section));
+        if (const PopupStruct* popup = GUIManager::TopPopup()) seen_.insert(kPopupNames.NameOf(popup->Popup));
+    }
+
     Vec2 AnyPoint() { return {random_.Value(), random_.Value()}; }
     Vec2 Pixels() const { return game_.GetWorld().Get<Screen>().Size(); }
 
     /// The middle of something that can be pressed, or else any point.
     Vec2 AnyControl() {
         auto& widgets = game_.GetWorld().Get<Widgets>();
-        std::vector<Widget*> controls = widgets.VisibleWidgets();
-        std::erase_if(controls, [&](const Widget* widget) {
-            return widget->MinTouchSize == 0 || widgets.WidgetAt(widget->PixelRect().Centre()) != widget;
+        std::vector<std::pair<Vec2, std::string>> controls;
+        for (const Widget* widget : widgets.VisibleWidgets()) {
+            // The marks on a map take no touch themselves.
+            const bool isMark = widget->Owner().Name().starts_with("Mission");
+            const Vec2 centre = widget->PixelRect().Centre();
+            if (isMark || (widget->MinTouchSize > 0 && widgets.WidgetAt(centre) == widget))
+                controls.emplace_back(centre, PathOf(*widget));
+        }
+        if (controls.empty()) return AnyPoint();
+        const auto& [centre, path] = Draw(std::span(controls), [this](const auto& control) {
+            const auto pressed = presses_.find(control.second);
+            return pressed == presses_.end() ? 1.0f : 0.5f / static_cast<float>(pressed->second);
         });
-        return controls.empty() ? AnyPoint() : random_.Pick(controls)->PixelRect().Centre() / Pixels();
+        ++presses_[path];
+        return centre / Pixels();
     }
 
-    void TapAControl() { game_.Tap(AnyControl()); }
+    void TapAControl() {
+        const Vec2 point = AnyControl();
+        do game_.Tap(point);
+        while (random_.Chance(0.1f));
+    }
+    void TapAnywhere() { game_.Tap(AnyPoint()); }
+    void GoBack() { game_.Back(); }
+    void Type() { game_.Type(random_.Pick(kWords)); }
+    void LetTimePass() { game_.SkipTime(random_.Range(1, random_.Chance(0.8f) ? 6 * 3600 : 8 * 86400)); }
+    void Resize() { game_.GetWorld().Get<Screen>().Resize(random_.Pick(kSizes)); }
+    void Restart() { game_.Restart(); }
+
+    void GetRaided() {
+        if (HasRecord()) MeetARival(random_);
+    }
+
+    /// Chance alone would never win a strike.
+    void Fight() {
+        if (IsFreeToFight(game_)) Autopilot::Fight(game_, random_.Range(2.0f, 40.0f));
+    }
+
+    /// A key may stay down for many acts.
+    void UseTheDesk() {
+        using namespace input_event;
+        const Key key = static_cast<Key>(random_.Range(0, static_cast<int>(Key::Count)));
+        auto& input = game_.GetWorld().Get<Input>();
+        input.Inject(MouseMove{AnyPoint() * Pixels(), (AnyPoint() - 0.5f) * 600.0f});
+        input.Inject(KeyDown{key});
+        game_.Wait(random_.Range(0.0f, 0.5f));
+        const std::array<InputEvent, 3> meanwhile{Wheel{random_.Range(-5.0f, 5.0f)}, MouseLeave{}, FocusLost{}};
+        input.Inject(random_.Pick(meanwhile));
+        if (random_.Chance(0.8f)) input.Inject(KeyUp{key});
+    }
 
     void Drag() {
         const Vec2 from = random_.Chance(0.3f) ? AnyControl() : AnyPoint();
@@ -86,6 +190,10 @@ private:
 
     PlayedGame& game_;
     Random random_;
+    std::map<std::string, int> presses_;
+    std::set<std::string_view> seen_;
+    int strikes_ = 0;
+    bool wasStriking_ = false;
 };
 
 void CheckBalances() {
@@ -93,6 +201,9 @@ void CheckBalances() {
     if (client.money < 0 || client.gold < 0 || client.trophy < 0)
         throw PlayError(fmt::format("a balance is negative: {} money, {} gold, {} trophies", client.money, client.gold,
                                     client.trophy));
+    const auto isOwed = [](const ClientWeapon& item) { return item.Ammo < 0; };
+    if (std::ranges::any_of(client.weapons_data, isOwed) || std::ranges::any_of(client.equipments_data, isOwed))
+        throw PlayError("a stock of ammunition is negative");
 }
 
 bool TapIfReachable(PlayedGame& game, std::string_view name) {
@@ -107,29 +218,38 @@ bool TapIfReachable(PlayedGame& game, std::string_view name) {
 
 } // namespace
 
-void PlayLikeAMonkey(PlayedGame& game, float seconds, std::uint64_t seed) {
+std::string PlayLikeAMonkey(PlayedGame& game, float seconds, std::uint64_t seed) {
     Monkey monkey(game, seed);
-    for (double left = seconds; left > 0;) {
-        const double before = game.GetWorld().Time.RealExact;
-        monkey.Act();
-        CheckBalances();
-        left -= game.GetWorld().Time.RealExact - before;
-        if (game.GetWorld().IsQuitting()) game.Restart();
+    for (double played = 0; played < seconds;) {
+        const double start = game.SecondsPlayed(), end = start + std::min(kOuting, seconds - played);
+        while (game.SecondsPlayed() < end) {
+            monkey.Act();
+            CheckBalances();
+            if (game.GetWorld().IsQuitting()) game.Restart();
+        }
+        played += game.SecondsPlayed() - start;
+        FindTheWayHome(game);
     }
-    FindTheWayHome(game);
+    return monkey.Report();
 }
 
 void FindTheWayHome(PlayedGame& game) {
     constexpr int kLongestStrike = 600;
-    constexpr std::array kWaysOut{"btnCloseAd", "Level Up/btnOK", "Rank Up/btnOK",
+    constexpr std::array kWaysOut{"btnCloseAd", "Level Up/btnOK", "Rank Up/btnOK", "btnTutorial", "btnContinue",
                                   "btnClose",   "btnGoHome",      "btnBackToMap"};
+    game.GetWorld().Get<Input>().Inject(input_event::FocusLost{});
     for (int second = 0; second < kLongestStrike; ++second) {
         game.Wait(1);
         if (std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfReachable(game, name); })) continue;
-        if (GUIManager::IsIn(SECTION::Home) && !GUIManager::TopPopup()) break;
+        if (GameManager::TutorialIsRunning()) {
+            if (IsFreeToFight(game)) Autopilot::Fight(game);
+            TapIfReachable(game, "btnOK");
+            continue;
+        }
+        if (GUIManager::IsIn(SECTION::Home) && !GUIManager::TopPopup()) return;
         game.Back();
     }
-    game.UntilSection("Home");
+    throw PlayError("there is no way home from " + DumpState(game.GetWorld()));
 }
 
 } // namespace redoubt

@@ -61,6 +61,7 @@ void PlayedGame::Restart() {
 void PlayedGame::Step(float seconds) {
     AwaitServer();
     game_->Frame(seconds);
+    secondsPlayed_ += seconds;
     // Painting the interface is what finds a missing sprite, and needs no window.
     if (GetWorld().Time.Frame % kFramesPerPainting == 0) {
         Canvas unseen;

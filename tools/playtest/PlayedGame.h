@@ -35,6 +35,8 @@ public:
     /// One frame, as fast as it goes, but no faster than real time while the server is being asked.
     void Step(float seconds = Engine::kSteadyStep);
     void Wait(float seconds);
+    /// Through every restart.
+    double SecondsPlayed() const { return secondsPlayed_; }
     /// Steps until `condition` holds; a PlayError that names `what` after `limit` seconds.
     void Until(const std::string& what, const std::function<bool()>& condition, float limit = 60);
     /// These wait until the screen has come to rest.
@@ -67,6 +69,7 @@ private:
     void Deliver();
     void AwaitServer();
 
+    double secondsPlayed_ = 0;
     std::string firstFault_;
     Log::Listener listener_;
     TemporaryFolder scratch_;

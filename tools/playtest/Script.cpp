@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "platform/widgets/Label.h"
 #include "playtest/Autopilot.h"
+#include "playtest/Careers.h"
 #include "playtest/Monkey.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Report.h"
@@ -43,6 +44,7 @@ struct Run {
     std::ostream& Output;
     /// Record values by key, from `remember`.
     std::map<std::string, std::string> Remembered;
+    Random Luck{Game.Options().Seed};
 };
 
 void Require(bool holds, const std::string& otherwise) {
@@ -181,7 +183,9 @@ const Command kCommands[] = {
     {"skip", "SECONDS (of the calendar)", [](Run& run, Words& words) { run.Game.SkipTime(ParseInt(words.Next())); }},
     {"resize", "WxH", Resize},
     {"monkey", "SECONDS (of random input, which must end at home)",
-     [](Run& run, Words& words) { PlayLikeAMonkey(run.Game, ParseFloat(words.Next()), run.Game.Options().Seed); }},
+     [](Run& run, Words& words) { run.Output << PlayLikeAMonkey(run.Game, ParseFloat(words.Next()), run.Luck.Range(0, 1 << 30)) << std::endl; }},
+    {"veteran", "(restarts with a late record, which the seed chooses)", [](Run& run, Words&) { BecomeAVeteran(run.Game, run.Luck); }},
+    {"rival", "(another player, who raids this one)", [](Run& run, Words&) { MeetARival(run.Luck); }},
     {"restart", "", [](Run& run, Words&) { run.Game.Restart(); }},
 };
 
