@@ -13,6 +13,7 @@
 #include "platform/net/CurlHttp.h"
 #include "platform/outside/desktop/StandIns.h"
 #include "platform/render/Screen.h"
+#include "server/Admin.h"
 #include "server/GameServer.h"
 
 namespace redoubt {
@@ -74,6 +75,9 @@ void Game::SkipTime(int seconds) {
 }
 
 void Game::StartEmbeddedServer() {
+    // The player's record is in the preferences too, and a server that does not know it is told again.
+    if (const auto damage = SetDamagedDatabaseAside(options_.DataFolder()))
+        Log::Error("The built-in server starts afresh, because its database is damaged: " + *damage);
     server_ = std::make_unique<GameServer>(ServerOptions{.DataDir = options_.DataFolder(),
                                                          .ContentDir = ContentPath(),
                                                          .CipherPassword = settings_.CipherPassword,

@@ -26,6 +26,17 @@ void SetPlayerLocked(const std::filesystem::path& dataDir, std::string_view play
     ChangePlayer(dataDir, player, [&](Player& found) { found.Locked = locked; });
 }
 
+std::optional<std::string> SetDamagedDatabaseAside(const std::filesystem::path& dataDir) {
+    if (!Store::Exists(dataDir)) return std::nullopt;
+    try {
+        Store(dataDir).Transact([](Tables& tables) { tables.Verify(); });
+        return std::nullopt;
+    } catch (const DamagedDatabase& damage) {
+        Store::SetAside(dataDir);
+        return damage.what();
+    }
+}
+
 void SendSupportAnswer(const std::filesystem::path& dataDir, std::string_view player, std::string_view text) {
     if (text.empty() || !IsValidUtf8(text)) throw std::runtime_error("an answer must be UTF-8 text, and not empty");
     ChangePlayer(dataDir, player, [&](Player& found) {

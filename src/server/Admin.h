@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // What the people who run a server can do to an account, whether or not the server is running. `player` is an id or
@@ -11,5 +13,9 @@ void SetPlayerLocked(const std::filesystem::path& dataDir, std::string_view play
 
 /// The player's game fetches the text at its next start.
 void SendSupportAnswer(const std::filesystem::path& dataDir, std::string_view player, std::string_view text);
+
+/// For a server without a keeper, which must not be running: renames a damaged database to "server.db.damaged", so that
+/// the next start makes a new one. Returns what was wrong, or nothing. Any other trouble throws.
+std::optional<std::string> SetDamagedDatabaseAside(const std::filesystem::path& dataDir);
 
 } // namespace redoubt

@@ -1,68 +1,27 @@
 // Runs the real redoubt-server.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <latch>
 #include <thread>
 
 #include "bench/server/LoopbackClient.h"
 #include "foundation/record/RecordMap.h"
-#include "platform/core/Files.h"
+#include "support/ChildProcess.h"
 
 namespace redoubt {
 namespace {
 
-class ServerProcess {
+class ServerProcess : public ChildProcess {
 public:
-    ServerProcess(const Path& dataDir, std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {ProgramFolder() / "redoubt-server", "--data-dir", dataDir});
-        std::vector<char*> pointers;
-        for (std::string& argument : arguments) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        output_ = ends[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        const int error = posix_spawn(&id_, pointers[0], &actions, nullptr, pointers.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
-    }
-
-    ~ServerProcess() {
-        if (id_ != 0) Stop(SIGKILL);
-        close(output_);
-    }
+    ServerProcess(const Path& dataDir, std::vector<std::string> arguments)
+        : ChildProcess("redoubt-server", dataDir, std::move(arguments)) {}
 
     /// From the line that the server prints once it listens.
     int ReadPort() const {
-        std::string line;
-        for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) line += c;
+        const std::string line = ReadLine().value();
         return ParseInt(line.substr(line.rfind(':') + 1));
     }
-
-    /// The exit code; -1 when a signal ended the process.
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    int Stop(int signal) {
-        kill(id_, signal);
-        return Wait();
-    }
-
-private:
-    pid_t id_ = 0;
-    int output_ = -1;
 };
 
 const std::vector<std::string> kAnyPort = {"--listen", "127.0.0.1:0"};

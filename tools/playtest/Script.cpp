@@ -175,6 +175,7 @@ const Command kCommands[] = {
     {"open", "section|subsection|popup NAME [DATA]", Open},
     {"shot", "FILE.png", [](Run& run, Words& words) { run.Game.Screenshot(words.Rest()); }},
     {"dump", "", [](Run& run, Words&) { run.Output << DumpState(run.Game.GetWorld()) << std::endl; }},
+    {"say", "TEXT", [](Run& run, Words& words) { run.Output << words.Rest() << std::endl; }},
     {"expect",
      "text WIDGET PART | record|preference KEY VALUE | holds KEY PART | change KEY N|up|down|some|none | tidy | quit",
      Expect},

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 namespace redoubt {
 namespace {
 
@@ -13,8 +11,9 @@ constexpr int kBusyMilliseconds = 5000;
 
 void Check(sqlite3* connection, int status) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
-    throw std::runtime_error(
-        fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection)));
+    const auto message = fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection));
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
     int parameter_ = 0;
     int column_ = 0;
+};
+
+/// The file's contents are bad, as opposed to the disk being full or the file busy.
+class DamagedDatabase : public std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// A connection for one thread at a time. Every failure throws `std::runtime_error`.

@@ -18,6 +18,12 @@ bool Store::Exists(const std::filesystem::path& dataDir) {
     return std::filesystem::exists(dataDir / kFileName);
 }
 
+void Store::SetAside(const std::filesystem::path& dataDir) {
+    const std::string file = dataDir / kFileName;
+    for (const char* part : {"-wal", "-shm", ""})
+        if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, file + ".damaged" + part);
+}
+
 Store::Store(const std::filesystem::path& dataDir)
     : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/record/RecordError.h"
 #include "platform/core/Text.h"
 #include "server/storage/Sqlite.h"
 
@@ -53,6 +54,16 @@ void Tables::Prepare() {
         sql_.RunScript(kSchema);
     } else if (version != kSchemaVersion) {
         throw std::runtime_error("the server's database was written by a later version");
+    }
+}
+
+void Tables::Verify() {
+    SqlRows verdict = sql_.Query("PRAGMA integrity_check(1)");
+    if (const std::string text = verdict.Next() ? verdict.Text() : ""; text != "ok") throw DamagedDatabase(text);
+    try {
+        for (SqlRows rows = sql_.Query("SELECT record FROM players"); rows.Next();) RecordMap::FromJson(rows.Text());
+    } catch (const RecordError& error) {
+        throw DamagedDatabase(error.what());
     }
 }
 

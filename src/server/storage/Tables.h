@@ -31,6 +31,8 @@ public:
 
     /// Creates the tables of a new database, and refuses one that a later version wrote.
     void Prepare();
+    /// Reads everything, which takes long in a big database. Throws `DamagedDatabase`.
+    void Verify();
 
     /// Stores a new player, and gives it its number.
     void Add(Player& player);
