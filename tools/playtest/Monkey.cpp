@@ -10,6 +10,7 @@
 #include "battle/player/controls/GUIMoveTouchPad.h"
 #include "battle/player/controls/TouchPads.h"
 #include "game/GameManager.h"
+#include "platform/core/Text.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Widgets.h"
@@ -35,7 +36,24 @@ constexpr std::array kWords{"Ada",
                             "a very long text that no field was made for, and then some more of it"};
 constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {1024, 768}, {2340, 1080}, {320, 240}}};
 /// Seconds between two proofs that there is a way home.
-constexpr double kOuting = 240;
+constexpr double kOuting = 40;
+
+/// Ways from home into the corners that chance seldom finds. A word is how some controls' names begin, "squad" or "land"
+/// for a tap on the scene, or "fight". Whatever is not there is passed over.
+constexpr std::array kErrands{
+    "btnAttack Mission Mission btnStartOperation land btnStriker btnAttack btnYes fight",
+    "btnAttack Mission0 btnStartOperation land btnAttack btnYes fight",
+    "btnAttack btnSearch btnChargeAll land btnStriker btnAttack btnYes fight",
+    "btnAttack btnSearch btnNext land btnAttack btnYes fight btnSearchAgain",
+    "btnHQ squad squad btnRank btnUpgradeFinal btnShowBotInfo",
+    "btnHQ squad btnBuy btnWeapon btnUpgradeFinal btnHurray btnSpendGold",
+    "btnHQ btnPrimEquipt Item btnUpgrade btnUpgradeFinal btnEquipt btnSlot btnBuyAmmo",
+    "btnArsenal btnRifle Item btnUpgrade btnUpgradeFinal btnEquipt btnSlot btnBuyAmmo",
+    "btnDefenders btnRecruit btnDefender btnBuy btnUpgradeTower btnSpendGold btnTowerInfo btnOK btnUpgradeTower",
+    "btnRegions btnRegion btnActiveButton btnHurry btnSpendGold btnActiveButton",
+    "btnSetting btnGiftCode lblInput",
+    "btnSetting btnInviteFriend lblInput",
+    "btnSetting btnManualRecovery lblUserIDRestore"};
 
 bool IsStriking() {
     return GameManager::GameMode == GameMODE::Strike;
@@ -83,6 +101,17 @@ public:
         NoteWhereItIs();
     }
 
+    /// With random acts between the steps, so that few errands go as planned.
+    void RunAnErrand() {
+        for (const std::string& step : Split(random_.Pick(kErrands), ' ')) {
+            if (random_.Chance(0.1f)) Act();
+            if (game_.GetWorld().IsQuitting()) return;
+            Take(step);
+            game_.Wait(0.5f);
+            NoteWhereItIs();
+        }
+    }
+
     std::string Report() const {
         std::vector<std::string_view> missed;
         const auto miss = [&](std::string_view name) {
@@ -105,6 +134,20 @@ private:
         return choices.back();
     }
 
+    void Take(std::string_view step) {
+        constexpr int kPatience = 30;
+        const auto isLoading = [] {
+            using enum SECTION;
+            return std::ranges::any_of(std::array{AttackSearch, LoadOpponentBase, StrikeBegin}, GUIManager::IsIn);
+        };
+        for (int waited = 0; waited < kPatience && isLoading(); ++waited) game_.Wait(0.5f);
+
+        if (step == "fight") return Fight();
+        if (step == "squad") return game_.Tap({random_.Range(0.3f, 0.7f), random_.Range(0.35f, 0.5f)});
+        if (step == "land") return game_.Tap({random_.Range(0.7f, 0.8f), random_.Range(0.12f, 0.3f)});
+        if (const auto point = LeastPressed(step)) game_.Tap(*point);
+    }
+
     void NoteWhereItIs() {
         strikes_ += IsStriking() && !wasStriking_;
         wasStriking_ = IsStriking();
@@ -116,18 +159,21 @@ private:
     Vec2 AnyPoint() { return {random_.Value(), random_.Value()}; }
     Vec2 Pixels() const { return game_.GetWorld().Get<Screen>().Size(); }
 
-    /// The middle of something that can be pressed, or else any point.
-    Vec2 AnyControl() {
+    Vec2 AnyControl() { return LeastPressed("").value_or(AnyPoint()); }
+
+    /// The middle of something that can be pressed and whose name begins so, with the odds on the least pressed.
+    std::optional<Vec2> LeastPressed(std::string_view beginning) {
         auto& widgets = game_.GetWorld().Get<Widgets>();
         std::vector<std::pair<Vec2, std::string>> controls;
         for (const Widget* widget : widgets.VisibleWidgets()) {
+            if (!widget->Owner().Name().starts_with(beginning)) continue;
             // The marks on a map take no touch themselves.
             const bool isMark = widget->Owner().Name().starts_with("Mission");
             const Vec2 centre = widget->PixelRect().Centre();
             if (isMark || (widget->MinTouchSize > 0 && widgets.WidgetAt(centre) == widget))
                 controls.emplace_back(centre, PathOf(*widget));
         }
-        if (controls.empty()) return AnyPoint();
+        if (controls.empty()) return std::nullopt;
         const auto& [centre, path] = Draw(std::span(controls), [this](const auto& control) {
             const auto pressed = presses_.find(control.second);
             return pressed == presses_.end() ? 1.0f : 0.5f / static_cast<float>(pressed->second);
@@ -206,6 +252,11 @@ void CheckBalances() {
         throw PlayError("a stock of ammunition is negative");
 }
 
+void CheckAndGoOn(PlayedGame& game) {
+    CheckBalances();
+    if (game.GetWorld().IsQuitting()) game.Restart();
+}
+
 bool TapIfReachable(PlayedGame& game, std::string_view name) {
     for (const Widget* widget : game.FindWidgets(name)) {
         const auto pixel = game.GetWorld().Get<Widgets>().TouchPoint(*widget);
@@ -222,13 +273,11 @@ std::string PlayLikeAMonkey(PlayedGame& game, float seconds, std::uint64_t seed)
     Monkey monkey(game, seed);
     for (double played = 0; played < seconds;) {
         const double start = game.SecondsPlayed(), end = start + std::min(kOuting, seconds - played);
-        while (game.SecondsPlayed() < end) {
-            monkey.Act();
-            CheckBalances();
-            if (game.GetWorld().IsQuitting()) game.Restart();
-        }
+        monkey.RunAnErrand();
+        for (CheckAndGoOn(game); game.SecondsPlayed() < end; CheckAndGoOn(game)) monkey.Act();
         played += game.SecondsPlayed() - start;
-        FindTheWayHome(game);
+        // A tutorial is left to the monkey for as long as there is time.
+        if (played >= seconds || !GameManager::TutorialIsRunning()) FindTheWayHome(game);
     }
     return monkey.Report();
 }
@@ -243,6 +292,7 @@ void FindTheWayHome(PlayedGame& game) {
         if (std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfReachable(game, name); })) continue;
         if (GameManager::TutorialIsRunning()) {
             if (IsFreeToFight(game)) Autopilot::Fight(game);
+            if (TapIfReachable(game, "lblInput")) game.Type(std::string(100, '\b') + "Ada");
             TapIfReachable(game, "btnOK");
             continue;
         }
