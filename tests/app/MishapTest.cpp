@@ -22,17 +22,18 @@ constexpr const char* kStart = "until section Home\nuntil synced\n";
 /// What the server holds under `id`, through the running game's queue.
 std::string ServersText(PlayedGame& game, const std::string& id) {
     std::string text;
-    PacketManager::AddPacket({.Url = "client_id/" + id, .Callback = [&text](const auto& reply) {
-                                  text = reply.value_or("no reply");
-                              }});
+    PacketManager::AddPacket(
+        {.Url = "client_id/" + id, .Callback = [&text](const auto& reply) { text = reply.value_or("no reply"); }});
     game.UntilSynced();
     return text;
 }
 
 void ExpectTheServerToAgree(PlayedGame& game) {
     const RecordMap copy = RecordMap::FromJson(ServersText(game, Account::MainId()));
-    for (const auto& [key, value] : GameManager::Client.MongoClient)
-        if (key != "defence_logs") EXPECT_EQ(copy.Text(key), ToText(value)) << key;
+    for (const auto& [key, value] : GameManager::Client.MongoClient) {
+        if (key == "defence_logs") continue;
+        EXPECT_EQ(copy.Text(key), ToText(value)) << key;
+    }
 }
 
 /// A game in a process of its own, which stores a higher sum of money every quarter of a second.
@@ -47,7 +48,8 @@ public:
     void PlayAndKill(Random& random) {
         WriteFile(folder_ / "script", Script());
         ChildProcess game("redoubt-playtest", DataDir(), {"--no-tutorial", folder_ / "script"});
-        for (int ticks = random.Range(0, kTicksToStart + kTicksToPlay); ticks > 0; --ticks) Note(game.ReadLine().value());
+        for (int ticks = random.Range(0, kTicksToStart + kTicksToPlay); ticks > 0; --ticks)
+            Note(game.ReadLine().value());
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30'000)));
         ASSERT_EQ(game.Stop(SIGKILL), -1);
         while (const auto line = game.ReadLine()) Note(*line);
@@ -63,7 +65,8 @@ private:
         script += kStart + std::string("say registered\n");
         for (int tick = 1; tick <= kTicksToPlay; ++tick) {
             script += Format("set money {0}\nwait 0.25\n", ++money_);
-            script += tick < kTicksInOverASecond ? "say early\n" : Format("say {0}\n", money_ + 1 - kTicksInOverASecond);
+            script +=
+                tick < kTicksInOverASecond ? "say early\n" : Format("say {0}\n", money_ + 1 - kTicksInOverASecond);
         }
         return script + "wait 1000\n";
     }

@@ -52,7 +52,8 @@ inline void RunRules(GameClient player) {
     Funcs::BringIntoRange(player);
     Require(CommonDB::Regions.Has(player.region_id - 1), "there is no such region");
     for (const ClientTower& tower : player.towers_data) {
-        Require(tower.ID == ClientTowerID::None || CommonDB::Towers.Has(static_cast<int>(tower.ID) - 1), "there is no such tower");
+        Require(tower.ID == ClientTowerID::None || CommonDB::Towers.Has(static_cast<int>(tower.ID) - 1),
+                "there is no such tower");
         Require(CommonDB::Tower(tower.ID).Healths.Has(tower.Level), "there is no such tower level");
     }
 }

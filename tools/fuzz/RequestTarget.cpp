@@ -53,8 +53,9 @@ void RequestTarget::StartAfresh() {
     api_.reset();
     folder_.emplace();
     now_ = 1'799'236'800;
-    api_.emplace(ServerOptions{.DataDir = folder_->Location(), .CipherPassword = "fuzz", .Clock = [this] { return now_; }},
-                 ServerContent::Load(ContentPath()));
+    api_.emplace(
+        ServerOptions{.DataDir = folder_->Location(), .CipherPassword = "fuzz", .Clock = [this] { return now_; }},
+        ServerContent::Load(ContentPath()));
     for (RecordMap* player : {&first_, &second_}) *player = RecordMap::FromJson(Send("PUT", "client", "{}").Body);
 }
 

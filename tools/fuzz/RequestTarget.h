@@ -11,7 +11,8 @@
 namespace redoubt {
 
 /// Sends a text to the server's request handler, one "METHOD PATH BODY" a line. It has two players, whose
-/// ids stand in the text as @A and @B; @N is the first one's number and @U the user name. "WAIT SECONDS" moves the clock.
+/// ids stand in the text as @A and @B; @N is the first one's number and @U the user name. "WAIT SECONDS" moves the
+/// clock.
 class RequestTarget {
 public:
     static std::vector<std::string> Samples();

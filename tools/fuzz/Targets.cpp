@@ -42,9 +42,15 @@ std::string SmallDictionary() {
 
 const Target kTargets[] = {
     {"database", [] { return Texts{ShippedContent::DatabaseText()}; }, ReadOrRefuse<ParseError, readers::ReadDatabase>},
-    {"record", [] { return Texts{readers::SoundRecord(), R"({"defence_logs":"PR91,CIab,AT5,RV1,ONBo;","xp":7})"}; },
+    {"record",
+     [] {
+         return Texts{readers::SoundRecord(), R"({"defence_logs":"PR91,CIab,AT5,RV1,ONBo;","xp":7})"};
+     },
      ReadOrRefuse<RecordError, readers::ReadRecord>},
-    {"base", [] { return Texts{readers::SoundBase(), ReadFile(ContentPath("bases/tutorial.txt"))}; },
+    {"base",
+     [] {
+         return Texts{readers::SoundBase(), ReadFile(ContentPath("bases/tutorial.txt"))};
+     },
      ReadOrRefuse<ParseError, readers::ReadBase>},
     {"dictionary", [] { return Texts{SmallDictionary()}; }, ReadOrRefuse<ParseError, readers::ReadDictionary>},
     {"requests", RequestTarget::Samples, SendRequests},

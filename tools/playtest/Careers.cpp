@@ -63,8 +63,10 @@ void Arm(GameClient& player, Random& random) {
 void Conquer(GameClient& player, Random& random) {
     using enum ClientSinglePlayerFlags;
     const int mission = AnyLevel(random, 0, CommonDB::SinglePlayerMissions.Count() - 1);
-    for (int won = 0; won < mission; ++won) player.missions_data[won].Flag = BombDiffused | SafeBroken | AllEnemiesKilld;
-    Serialize::LoadEmbedClientFromASCII(player, ReadFile(ContentPath(fmt::format("bases/missions/{:02}.txt", mission))));
+    for (int won = 0; won < mission; ++won)
+        player.missions_data[won].Flag = BombDiffused | SafeBroken | AllEnemiesKilld;
+    Serialize::LoadEmbedClientFromASCII(player,
+                                        ReadFile(ContentPath(fmt::format("bases/missions/{:02}.txt", mission))));
     for (ClientTower& tower : player.towers_data) {
         if (tower.ID == ClientTowerID::None) continue;
         tower.Level = AnyLevel(random, 1, CommonDB::Tower(tower.ID).UpCosts.Count() - 1);

@@ -38,14 +38,15 @@ constexpr std::array<glm::ivec2, 4> kSizes{{{1280, 720}, {1024, 768}, {2340, 108
 /// Seconds between two proofs that there is a way home.
 constexpr double kOuting = 40;
 
-/// Ways from home into the corners that chance seldom finds. A word is how some controls' names begin, "squad" or "land"
-/// for a tap on the scene, or "fight". Whatever is not there is passed over.
+/// Ways from home into the corners that chance seldom finds. A word is how some controls' names begin, "squad" or
+/// "land" for a tap on the scene, or "fight". Whatever is not there is passed over.
 constexpr std::array kErrands{
     "btnAttack Mission Mission btnStartOperation land btnStriker btnAttack btnYes fight",
     "btnAttack Mission0 btnStartOperation land btnAttack btnYes fight",
     "btnAttack btnSearch btnChargeAll land btnStriker btnAttack btnYes fight",
+    "btnAttack btnSearch land btnAttack btnYes fight fight btnGoHome",
     "btnAttack btnSearch btnNext land btnAttack btnYes fight btnSearchAgain",
-    "btnHQ squad squad btnRank btnUpgradeFinal btnShowBotInfo",
+    "btnHQ squad btnShowBotInfo btnOK btnRank btnUpgradeFinal",
     "btnHQ squad btnBuy btnWeapon btnUpgradeFinal btnHurray btnSpendGold",
     "btnHQ btnPrimEquipt Item btnUpgrade btnUpgradeFinal btnEquipt btnSlot btnBuyAmmo",
     "btnArsenal btnRifle Item btnUpgrade btnUpgradeFinal btnEquipt btnSlot btnBuyAmmo",
@@ -92,9 +93,10 @@ public:
             void (Monkey::*Perform)();
         };
         static constexpr Habit kHabits[] = {
-            {600, &Monkey::TapAControl}, {110, &Monkey::TapAnywhere}, {70, &Monkey::Drag},    {50, &Monkey::UseTwoFingers},
-            {40, &Monkey::GoBack},       {40, &Monkey::Type},         {50, &Monkey::UseTheDesk}, {30, &Monkey::Fight},
-            {6, &Monkey::LetTimePass},   {2, &Monkey::Resize},        {1, &Monkey::GetRaided},   {1, &Monkey::Restart}};
+            {600, &Monkey::TapAControl},  {110, &Monkey::TapAnywhere}, {70, &Monkey::Drag},
+            {50, &Monkey::UseTwoFingers}, {40, &Monkey::GoBack},       {40, &Monkey::Type},
+            {50, &Monkey::UseTheDesk},    {30, &Monkey::Fight},        {6, &Monkey::LetTimePass},
+            {2, &Monkey::Resize},         {1, &Monkey::GetRaided},     {1, &Monkey::Restart}};
         (this->*Draw(std::span(kHabits), &Habit::Weight).Perform)();
         // Mostly it does not wait for a screen to settle.
         game_.Wait(random_.Chance(0.6f) ? random_.Range(0.0f, 0.15f) : random_.Range(0.3f, 0.9f));
@@ -143,9 +145,16 @@ private:
         for (int waited = 0; waited < kPatience && isLoading(); ++waited) game_.Wait(0.5f);
 
         if (step == "fight") return Fight();
-        if (step == "squad") return game_.Tap({random_.Range(0.3f, 0.7f), random_.Range(0.35f, 0.5f)});
+        if (step == "squad") return PickAStriker();
         if (step == "land") return game_.Tap({random_.Range(0.7f, 0.8f), random_.Range(0.12f, 0.3f)});
         if (const auto point = LeastPressed(step)) game_.Tap(*point);
+    }
+
+    void PickAStriker() {
+        for (int tries = 0; tries < 10 && game_.FindWidgets("btnShowBotInfo").empty(); ++tries) {
+            game_.Tap({random_.Range(0.45f, 0.8f), random_.Range(0.35f, 0.5f)});
+            game_.Wait(0.4f);
+        }
     }
 
     void NoteWhereItIs() {
@@ -284,8 +293,8 @@ std::string PlayLikeAMonkey(PlayedGame& game, float seconds, std::uint64_t seed)
 
 void FindTheWayHome(PlayedGame& game) {
     constexpr int kLongestStrike = 600;
-    constexpr std::array kWaysOut{"btnCloseAd", "Level Up/btnOK", "Rank Up/btnOK", "btnTutorial", "btnContinue",
-                                  "btnClose",   "btnGoHome",      "btnBackToMap"};
+    constexpr std::array kWaysOut{"btnCloseAd",  "Level Up/btnOK", "Rank Up/btnOK", "btnTutorial",
+                                  "btnContinue", "btnClose",       "btnGoHome",     "btnBackToMap"};
     game.GetWorld().Get<Input>().Inject(input_event::FocusLost{});
     for (int second = 0; second < kLongestStrike; ++second) {
         game.Wait(1);

@@ -184,8 +184,11 @@ const Command kCommands[] = {
     {"skip", "SECONDS (of the calendar)", [](Run& run, Words& words) { run.Game.SkipTime(ParseInt(words.Next())); }},
     {"resize", "WxH", Resize},
     {"monkey", "SECONDS (of random input, which must end at home)",
-     [](Run& run, Words& words) { run.Output << PlayLikeAMonkey(run.Game, ParseFloat(words.Next()), run.Luck.Range(0, 1 << 30)) << std::endl; }},
-    {"veteran", "(restarts with a late record, which the seed chooses)", [](Run& run, Words&) { BecomeAVeteran(run.Game, run.Luck); }},
+     [](Run& run, Words& words) {
+         run.Output << PlayLikeAMonkey(run.Game, ParseFloat(words.Next()), run.Luck.Range(0, 1 << 30)) << std::endl;
+     }},
+    {"veteran", "(restarts with a late record, which the seed chooses)",
+     [](Run& run, Words&) { BecomeAVeteran(run.Game, run.Luck); }},
     {"rival", "(another player, who raids this one)", [](Run& run, Words&) { MeetARival(run.Luck); }},
     {"restart", "", [](Run& run, Words&) { run.Game.Restart(); }},
 };

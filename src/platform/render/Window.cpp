@@ -88,3 +88,11 @@ void Window::Present() {
 }
 
 } // namespace redoubt
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few tables for the life of the process. Once it was unloaded the leak checker would take
+// them for lost, in a module that it could no longer name. So in this build libraries stay.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
