@@ -149,7 +149,9 @@ void WidgetOpponentBase::Choose(std::optional<GridPosition> point) {
 
 void WidgetOpponentBase::btnAttack_Clicked() {
     const GameClient& client = GameManager::Client;
-    if (client.weapon_slot_1 == 0 || client.weapon_slot_2 == 0)
+    // A slot may name a gun that is newer than this game. One known gun is enough to fight with.
+    const bool isArmed = CommonDB::WeaponInSlot(client.weapon_slot_1) || CommonDB::WeaponInSlot(client.weapon_slot_2);
+    if (client.weapon_slot_1 == 0 || client.weapon_slot_2 == 0 || !isArmed)
         GUIManager::ShowToast(GameDic::tr(Dic::must_have_weapon));
     else if (!OpponentIsMission() && client.shield_finish_time > GameManager::CurrentTimeRough())
         GUIManager::ShowPopup(POPUP::SureToAttack, Format("{0}#{1}", GameDic::tr(Dic::sure_attack_title),

@@ -56,16 +56,17 @@ bool ScoreForTheWeek(int points) {
     return true;
 }
 
-void SetAmmoInSlot(std::span<ClientWeapon> items, int slot, int ammo) {
-    if (slot >= 1 && slot <= std::ssize(items)) items[slot - 1].Ammo = ammo;
+/// An item that is newer than the tables took no part in the strike, and keeps its stock.
+void SetAmmoInSlot(std::span<ClientWeapon> items, const auto& table, int slot, int ammo) {
+    if (slot >= 1 && slot <= table.Count()) items[slot - 1].Ammo = ammo;
 }
 
 void KeepLeftovers(const StrikeOutcome& outcome) {
     GameClient& player = Player();
-    SetAmmoInSlot(player.weapons_data, player.weapon_slot_1, outcome.PrimWeapAmmo);
-    SetAmmoInSlot(player.weapons_data, player.weapon_slot_2, outcome.SecWeapAmmo);
-    SetAmmoInSlot(player.equipments_data, player.equipt_slot_1, outcome.PrimEquiptCount);
-    SetAmmoInSlot(player.equipments_data, player.equipt_slot_2, outcome.SecEquiptCount);
+    SetAmmoInSlot(player.weapons_data, CommonDB::Weapons, player.weapon_slot_1, outcome.PrimWeapAmmo);
+    SetAmmoInSlot(player.weapons_data, CommonDB::Weapons, player.weapon_slot_2, outcome.SecWeapAmmo);
+    SetAmmoInSlot(player.equipments_data, CommonDB::Equipments, player.equipt_slot_1, outcome.PrimEquiptCount);
+    SetAmmoInSlot(player.equipments_data, CommonDB::Equipments, player.equipt_slot_2, outcome.SecEquiptCount);
 }
 
 void SendTeamToHeal(const StrikeOutcome& outcome) {
