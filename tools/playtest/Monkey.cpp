@@ -301,7 +301,7 @@ void FindTheWayHome(PlayedGame& game) {
         if (std::ranges::any_of(kWaysOut, [&](const char* name) { return TapIfReachable(game, name); })) continue;
         if (GameManager::TutorialIsRunning()) {
             if (IsFreeToFight(game)) Autopilot::Fight(game);
-            if (TapIfReachable(game, "lblInput")) game.Type(std::string(100, '\b') + "Ada");
+            if (TapIfReachable(game, "lblInput")) game.Type(std::string(100, '\b').append("Ada"));
             TapIfReachable(game, "btnOK");
             continue;
         }

@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/input/Input.h"
+#include "platform/scene/World.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/Decorations.h"
 #include "ui/elements/Motion.h"
