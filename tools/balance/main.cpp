@@ -28,7 +28,7 @@ struct Options {
     int Strikes = 4;
     float Difficulty = 1;
     std::optional<int> PlayerLevel, Weapon;
-    bool NoArmour = false;
+    bool NoArmour = false, Casual = false;
 };
 
 void PrintRow(PlayedGame& game, const Options& options, Stage stage, const std::function<GameClient()>& nextBase) {
@@ -38,7 +38,7 @@ void PrintRow(PlayedGame& game, const Options& options, Stage stage, const std::
     int wins = 0;
     TrialResult sum;
     for (int strike = 0; strike < options.Strikes; ++strike) {
-        const TrialResult result = RunTrial(game, kit, nextBase(), options.Difficulty);
+        const TrialResult result = RunTrial(game, kit, nextBase(), options.Casual ? kCasual : kExpert, options.Difficulty);
         wins += result.Won;
         sum.Seconds += result.Seconds;
         sum.Life += result.Life;
@@ -84,6 +84,7 @@ int main(int argc, char** argv) try {
     Options options;
     bool missions = false;
     commandLine.add_flag("--missions", missions, "The missions, and not the trophy bands");
+    commandLine.add_flag("--casual", options.Casual, "With slower hands and a wandering aim");
     commandLine.add_option("--strikes", options.Strikes, "For each row")->check(CLI::Range(1, 99));
     commandLine.add_option("--difficulty", options.Difficulty, "Multiplies the defenders' health and damage")
         ->check(CLI::Range(0.1, 10.0));

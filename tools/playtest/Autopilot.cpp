@@ -17,8 +17,8 @@
 namespace redoubt {
 namespace {
 
-// A fair player's hands: degrees a second, and the seconds from having a target in the sights to firing.
-constexpr float kTurnSpeed = 240, kReaction = 0.2f;
+/// Radians a second, sideways and upward; unequal, so that the aim does not settle into a circle.
+constexpr Vec2 kWobbleRate{4.3f, 2.9f};
 constexpr float kSecondsBetweenTaps = 1;
 /// It spends no rounds where the gun does less than this share of its damage, nor on a shield beyond that many metres.
 constexpr float kLeastDamage = 0.6f, kShieldRange = 18;
@@ -60,9 +60,9 @@ bool IsOnTarget() {
 
 } // namespace
 
-void Autopilot::Fight(PlayedGame& game, float seconds) {
+void Autopilot::Fight(PlayedGame& game, float seconds, Skill skill) {
     game.Until("the strike to begin", [] { return GameManager::GameMode == GameMODE::Strike; });
-    Autopilot pilot(game);
+    Autopilot pilot(game, skill);
     World& world = game.GetWorld();
     for (; seconds > 0 && GameManager::GameMode == GameMODE::Strike; seconds -= Engine::kSteadyStep) {
         // The last drag must have arrived before the next one is measured.
@@ -71,18 +71,18 @@ void Autopilot::Fight(PlayedGame& game, float seconds) {
     }
 }
 
-Autopilot::Autopilot(PlayedGame& game) : world_(game.GetWorld()), thumbs_(game) {}
+Autopilot::Autopilot(PlayedGame& game, Skill skill) : world_(game.GetWorld()), thumbs_(game), skill_(skill) {}
 
 void Autopilot::Think() {
     const std::optional<Mark> mark = BestMark();
     const Vec3 heading = Heading();
-    const float turn = kTurnSpeed * Engine::kSteadyStep;
+    const float turn = skill_.TurnSpeed * Engine::kSteadyStep;
     if (mark)
-        thumbs_.LookAt(mark->Point, turn);
+        thumbs_.LookAt(Wobbled(*mark), turn);
     else if (heading != Vec3(0))
         thumbs_.LookAt(PlayerAssets::Me->Owner().Position() + heading, turn);
     Walk(mark && mark->IsExposed ? Vec3(0) : heading);
-    WorkTrigger(mark && IsOnTarget());
+    WorkTrigger(mark && (IsOnTarget() || SeemsOnTarget(*mark)));
     TendGun(mark.has_value());
 }
 
@@ -114,11 +114,21 @@ std::optional<Autopilot::Mark> Autopilot::MarkOn(const DefendTower& tower) const
     return shield;
 }
 
+Vec3 Autopilot::Wobbled(const Mark& mark) const {
+    const Vec2 stray = glm::sin(kWobbleRate * world_.Time.Now) * glm::radians(skill_.Wobble) * mark.Distance;
+    return mark.Point + PlayerAssets::Me->playerObj->Right() * stray.x + kUp * (stray.y / 2);
+}
+
+bool Autopilot::SeemsOnTarget(const Mark& mark) const {
+    const Object& eye = PlayerAssets::Me->Owner();
+    return glm::distance(eye.Forward(), Normalized(mark.Point - eye.Position())) < 2 * glm::radians(skill_.Wobble);
+}
+
 void Autopilot::WorkTrigger(bool wanted) {
     if (!wanted) aimingSince_ = world_.Time.Now;
     const WeaponTuning& gun = Gun().Tuning;
     const bool mustLetGo = (gun.semiAuto || gun.burstFire) && thumbs_.IsPulling();
-    thumbs_.Trigger(world_.Time.Now > aimingSince_ + kReaction && !mustLetGo);
+    thumbs_.Trigger(world_.Time.Now > aimingSince_ + skill_.Reaction && !mustLetGo);
 }
 
 void Autopilot::TendGun(bool inDanger) {

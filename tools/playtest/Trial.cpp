@@ -11,7 +11,6 @@
 #include "foundation/Serialize.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
-#include "playtest/Autopilot.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Script.h"
 #include "ui/GUIManager.h"
@@ -111,14 +110,14 @@ void ReturnHome(PlayedGame& game) {
     RunScript(game, "until shown btnGoHome\nopen section LoadMainBase Home\nuntil section Home");
 }
 
-TrialResult RunTrial(PlayedGame& game, const RaidKit& kit, const GameClient& base, float difficulty) {
+TrialResult RunTrial(PlayedGame& game, const RaidKit& kit, const GameClient& base, Skill skill, float difficulty) {
     Equip(kit);
     GUIManager::FillInitInfo();
     GameManager::Me->DynamicDifficulty = difficulty;
     const int money = GameManager::Client.money;
     LandAt(game, base);
     const float fullLife = Life();
-    Autopilot::Fight(game);
+    Autopilot::Fight(game, kInfinity, skill);
 
     const WidgetStrike& hud = *GUIManager::Me->StrikeHUD;
     TrialResult result{.Won = hud.BombDiffused && hud.SafeBroked && hud.AllEnemiesKilled,

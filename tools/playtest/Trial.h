@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "playtest/Autopilot.h"
+
 namespace redoubt {
 
 class GameClient;
-class PlayedGame;
 
 /// What a player takes into a strike.
 struct RaidKit {
@@ -38,6 +39,6 @@ void LandAt(PlayedGame& game, const GameClient& base);
 void ReturnHome(PlayedGame& game);
 
 /// The autopilot's whole strike on `base`, from home and back. It overwrites the player's gear with `kit`.
-TrialResult RunTrial(PlayedGame& game, const RaidKit& kit, const GameClient& base, float difficulty = 1);
+TrialResult RunTrial(PlayedGame& game, const RaidKit& kit, const GameClient& base, Skill skill = kExpert, float difficulty = 1);
 
 } // namespace redoubt
