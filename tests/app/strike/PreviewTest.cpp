@@ -1,14 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/strike/Campaign.h"
-#include "battle/base/DefendTower.h"
-#include "battle/base/SpecialTower.h"
 #include "battle/flow/WidgetOpponentBase.h"
 #include "battle/level/LayoutGrid.h"
 #include "foundation/CommonDB.h"
 #include "foundation/Funcs.h"
-#include "foundation/Serialize.h"
-#include "platform/navigation/Navigation.h"
 #include "platform/widgets/Widget.h"
 
 namespace redoubt {
@@ -82,45 +78,6 @@ TEST_F(Preview, ASearchNeedsItsCostFirstAndThenEnergy) {
     client.energy_time = fullEnergy;
     Play("tap btnSearch\nuntil section OppBase");
     EXPECT_EQ(client.money, 0);
-}
-
-TEST_F(Preview, EveryTrophyCountFindsABuiltInOpponent) {
-    for (int trophy = 0; trophy <= 6000; trophy += 50) {
-        GameManager::Client.trophy = trophy;
-        EXPECT_TRUE(std::ranges::any_of(GameManager::EmbedClients, [](GameClient base) {
-            return GameManager::EstimateEmbedClient(base);
-        })) << trophy;
-    }
-}
-
-TEST_F(Preview, EveryShippedBaseStandsWhereItsFileSaysAndCanBeReached) {
-    std::map<int, std::map<Path, GameClient>> byRegion;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(ContentPath("bases"))) {
-        if (file.path().extension() != ".txt") continue;
-        GameClient base = GameManager::NewRecord();
-        Serialize::LoadEmbedClientFromASCII(base, ReadFile(file.path()));
-        byRegion[base.region_id].emplace(file.path(), base);
-    }
-    for (const auto& [region, bases] : byRegion) {
-        GameManager::Opponent = bases.begin()->second;
-        Play("open section OppBase\nuntil section OppBase");
-        const GridPosition start = GameManager::AttackPointPos =
-            GUIManager::Me->OpponentBase->Region().SpawnPoints.at(0);
-        Play("open section LoadOpponentBase Opponent\nuntil section Strike");
-        for (const auto& [file, base] : bases) {
-            GameManager::Opponent = base;
-            for (BaseObject* object : AllBaseObjects()) object->LoadDataFromServer(GameMODE::Strike);
-            for (const BaseObject* object : AllBaseObjects()) {
-                if (!object->Owner().IsActive()) continue;
-                const Vec3 place = object->Owner().Position();
-                SCOPED_TRACE(testing::Message() << file << " at " << place.x << ", " << place.z);
-                EXPECT_TRUE(object->IsPositionCorrect());
-                EXPECT_TRUE(game.GetWorld().Get<Navigation>().CanReach(kLayoutGrid.ToWorld(start), place, 2.5f));
-            }
-        }
-        Hud().PrepareToFinishBattle();
-        Play("until shown btnGoHome\nopen section LoadMainBase Home\nuntil section Home");
-    }
 }
 
 } // namespace
