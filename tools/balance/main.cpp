@@ -38,7 +38,8 @@ void PrintRow(PlayedGame& game, const Options& options, Stage stage, const std::
     int wins = 0;
     TrialResult sum;
     for (int strike = 0; strike < options.Strikes; ++strike) {
-        const TrialResult result = RunTrial(game, kit, nextBase(), options.Casual ? kCasual : kExpert, options.Difficulty);
+        const TrialResult result =
+            RunTrial(game, kit, nextBase(), options.Casual ? kCasual : kExpert, options.Difficulty);
         wins += result.Won;
         sum.Seconds += result.Seconds;
         sum.Life += result.Life;

@@ -39,6 +39,7 @@ void LandAt(PlayedGame& game, const GameClient& base);
 void ReturnHome(PlayedGame& game);
 
 /// The autopilot's whole strike on `base`, from home and back. It overwrites the player's gear with `kit`.
-TrialResult RunTrial(PlayedGame& game, const RaidKit& kit, const GameClient& base, Skill skill = kExpert, float difficulty = 1);
+TrialResult RunTrial(PlayedGame& game, const RaidKit& kit, const GameClient& base, Skill skill = kExpert,
+                     float difficulty = 1);
 
 } // namespace redoubt
