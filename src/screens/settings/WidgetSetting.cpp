@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 #include "services/AndroidPlugin.h"
 #include "ui/GUIManager.h"
+#include "ui/kit/Theme.h"
 
 namespace redoubt {
 
@@ -14,6 +15,12 @@ void WidgetSetting::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);
     lblUserID->Text = Format(GameDic::st("ID {0}"), Account::InviteCode());
     lblOldUserID->Text = System<Preferences>().GetString("OldClntID");
+}
+
+void WidgetSetting::UpdateGUIInfo() {
+    constexpr Tone colRedLight = Tone::Enemy, colGreenLight = Tone::Money;
+    const bool synced = !System<Preferences>().GetString("GoogleSynced").empty();
+    icnGoogleLight->Tint = theme::ColorOf(synced ? colGreenLight : colRedLight);
 }
 
 void WidgetSetting::btnManualRecovery_Clicked() {

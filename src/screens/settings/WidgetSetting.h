@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/navigation/MenuWidget.h"
 
 namespace redoubt {
@@ -10,6 +11,7 @@ class WidgetSetting : public MenuWidget {
 public:
     void BuildLayout() override;
     void SetData(const std::string& serializedData) override;
+    void UpdateGUIInfo() override;
 
     void btnManualRecovery_Clicked();
     void btnRateUs_Clicked();
@@ -20,11 +22,17 @@ public:
     void btnTelegramChannel_Clicked();
     void btnGiftCode_Clicked();
 
+    // The game has no store account, so the layout shows neither these three buttons nor the account's light.
+    void btnGooglePlay_Clicked() {}
+    void btnGooglePlayDelete_Clicked() {}
+    void btnGooglePlaySignOut_Clicked() {}
+
 private:
     void BuildToggles(Widget& panel);
     void BuildAccount(Widget& panel);
 
     Ref<Label> lblUserID, lblOldUserID;
+    Ref<Sprite> icnGoogleLight;
 };
 
 } // namespace redoubt

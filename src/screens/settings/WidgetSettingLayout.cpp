@@ -44,6 +44,8 @@ void WidgetSetting::BuildAccount(Widget& panel) {
     Stack rows(Stack::From::Top, kPadding, 4);
     lblUserID = kit::Text(panel, "lblUserID", rows.Next(48), {Type::Title, Align::Center});
     lblOldUserID = kit::Text(panel, "lblOldUserID", rows.Next(22), {Type::Caption, Align::Center, Tone::Quiet});
+    icnGoogleLight = kit::Picture(panel, "icnGoogleLight", Anchors::At(spot::kTopRight, {16, 16}, {-16, -16}), "disc");
+    SetShown(*icnGoogleLight, false);
 
     Widget& grid = kit::Group(panel, "Links", rows.Rest());
     int cell = 0;

@@ -5,6 +5,7 @@
 #include "foundation/Saturate.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "ui/GUIManager.h"
 #include "ui/kit/Kit.h"
 
@@ -35,7 +36,7 @@ GUIMessageLog& GUIMessageLog::Build(Widget& list, Anchors edges, int messageId) 
 
     Stack columns(Stack::From::Right, 12, 16);
     Widget& losses = kit::Group(panel, "Losses", columns.Next(130));
-    row.lblMoneyChange = kit::AmountText(losses, "lblMoneyChange", Upper(), {Type::Value, Align::Left}, "money").Value;
+    row.lblMoneyChange = kit::AmountText(losses, "lblMoneyChange", Upper(), {Type::Value, Align::Left, Tone::Enemy}, "money").Value;
     row.lblTrophy = kit::AmountText(losses, "lblTrophy", Lower(), {Type::Value, Align::Left}, "trophy").Value;
     Widget& outcome = kit::Group(panel, "Outcome", columns.Next(180));
     row.lblLogMessage = kit::Text(outcome, "lblLogMessage", Upper(), {Type::Tag, Align::Center});
@@ -51,6 +52,10 @@ GUIMessageLog& GUIMessageLog::Build(Widget& list, Anchors edges, int messageId) 
     Widget& detail = kit::Group(raider, "Detail", Lower());
     row.lblOppLevel = kit::Text(detail, "lblOppLevel", Anchors::LeftBand(64), {Type::Tag, Align::Left, Tone::Ally});
     row.lblTime = kit::Text(detail, "lblTime", Anchors::Fill(70, 0, 0, 0), {Type::Caption, Align::Left, Tone::Quiet});
+
+    row.btnRevenge = kit::BlankButton(panel, "btnRevenge", {}, ButtonKind::Bare);
+    row.btnRevenge->Clicked.Connect(row, &GUIMessageLog::btnRevenge_Clicked);
+    SetShown(*row.btnRevenge, false);
     return row;
 }
 
@@ -59,7 +64,7 @@ void GUIMessageLog::Fill() {
     SetShown(*this, !log.AttackerClientID.empty());
     if (log.AttackerClientID.empty()) return;
 
-    lblOppName->Text = GUIManager::LangFix(log.OppName);
+    lblOppName->Text = GUIManager::LangFix(Replace(log.OppName, "\n", " "));
     lblOppLevel->Text = Format(GameDic::st("LV. {0}"), CommonDB::XPtoLevel(log.OppXP));
     icnOppRank->SpriteName = Format("rank {0}", CommonDB::Leagues[CommonDB::TrophyToLeague(log.OppTrophy)].Category);
     lblMoneyChange->Text = Format("{0:N0}", log.MoneyChange);
@@ -83,6 +88,14 @@ void GUIMessageLog::Fill() {
 void GUIMessageLog::UpdateTimeOnly() {
     const int ago = Saturate(std::int64_t{GameManager::CurrentTimeRough()} - Entry().AttackTime);
     lblTime->Text = Format(GameDic::tr(Dic::attack_time), GUIManager::TimeToString(std::max(ago, 1)));
+}
+
+void GUIMessageLog::UpdateRevenge() {
+    btnRevenge->Interactable = Entry().Revenged == 1;
+}
+
+void GUIMessageLog::btnRevenge_Clicked() {
+    btnRevenge->Interactable = false;
 }
 
 const ClientLog& GUIMessageLog::Entry() const {

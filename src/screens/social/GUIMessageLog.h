@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/elements/GUIStars.h"
@@ -21,6 +22,9 @@ public:
     /// Hides the row if its slot is empty.
     void Fill();
     void UpdateTimeOnly();
+    void UpdateRevenge();
+
+    void btnRevenge_Clicked();
 
 private:
     struct Bot {
@@ -33,6 +37,8 @@ private:
     Ref<Label> lblOppName, lblOppLevel, lblTrophy, lblMoneyChange, lblLogMessage, lblTime;
     Ref<Sprite> icnOppRank, stripe_;
     Ref<GUIStars> Stars;
+    /// Hidden, since a revenge starts no raid.
+    Ref<Button> btnRevenge;
     std::array<Bot, 3> bots_;
 };
 

@@ -39,11 +39,12 @@ void Leaderboard::Build(Widget& panel, std::string scoreIcon) {
     scoreIcon_ = std::move(scoreIcon);
     list_ = kit::List(panel, "List", Anchors::Fill(theme::kGap));
     waiting_ = GUIWaiting::Build(panel, "Waiting", Anchors::At(spot::kCenter, {64, 64}));
+    SetShown(*waiting_, false);
     lblEmpty = kit::Paragraph(panel, "lblEmpty", Anchors::Fill(48), {Type::Body, Align::Center, Tone::Quiet});
 }
 
 void Leaderboard::AwaitReply() {
-    list_->ResetPosition();
+    ScrollToTop();
     lblEmpty->Text.clear();
     SetShown(*waiting_, rows_.empty());
 }
@@ -62,7 +63,7 @@ std::optional<int> Leaderboard::Fill(const std::optional<std::string>& body) {
         Row(i).Fill(players[i].Name, players[i].Score, players[i].Xp, players[i].League, isPlayer);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) SetShown(*rows_[i], i < players.size());
-    if (players.empty()) lblEmpty->Text = GameDic::st("Nobody has scored yet. Win a raid and be the first.");
+    lblEmpty->Text = players.empty() ? GameDic::st("Nobody has scored yet. Win a raid and be the first.") : "";
     return standings->MyRank;
 }
 

@@ -14,6 +14,7 @@ class Leaderboard {
 public:
     void Build(Widget& panel, std::string scoreIcon);
 
+    void ScrollToTop() { list_->ResetPosition(); }
     /// Back to the top, and waiting unless there is something to show already.
     void AwaitReply();
     /// Gives the player's rank, 0 or less for none. A missing or malformed reply gives nothing and changes no row.

@@ -35,7 +35,10 @@ void WidgetDefendLogs::SetData(const std::string& serializedData) {
 }
 
 void WidgetDefendLogs::UpdateGUIInfo() {
-    for (const Ref<GUIMessageLog>& row : DefendMessageLogs) row->UpdateTimeOnly();
+    for (const Ref<GUIMessageLog>& row : DefendMessageLogs) {
+        row->UpdateTimeOnly();
+        row->UpdateRevenge();
+    }
 }
 
 void WidgetDefendLogs::PopulateMessages() {

@@ -37,6 +37,11 @@ void WidgetRanking::btnLeaderBoard_Clicked() {
     Request(0);
 }
 
+void WidgetRanking::btnMyLeague_Clicked() {
+    ShowTab(*wdgMyLeague);
+    MyLeaguePlayers.ScrollToTop();
+}
+
 void WidgetRanking::btnWeeklyCompetetion_Clicked() {
     ShowTab(*wdgWeeklyCompetetion);
     WeekCompPlayers.AwaitReply();
@@ -49,6 +54,7 @@ void WidgetRanking::UpdateLeaderBoard(int lbNum, const std::optional<std::string
 }
 
 void WidgetRanking::ShowTab(const Widget& shown) {
+    SetShown(*wdgMyLeague, wdgMyLeague == &shown);
     for (const Tab& tab : tabs_) {
         SetShown(*tab.Page, tab.Page == &shown);
         SetShown(*tab.Highlight, tab.Page == &shown);

@@ -17,6 +17,8 @@ public:
 
     void btnLeagueInfo_Clicked();
     void btnLeaderBoard_Clicked();
+    /// No tab leads here: the server keeps no list of a league's players.
+    void btnMyLeague_Clicked();
     void btnWeeklyCompetetion_Clicked();
 
     /// Board 0 is the overall one, 1 the week's.
@@ -34,8 +36,8 @@ private:
     void Request(int lbNum);
 
     std::vector<Tab> tabs_;
-    Ref<Widget> wdgLeagueInfo, wdgLeaderBoard, wdgWeeklyCompetetion;
-    Leaderboard TopPlayers, WeekCompPlayers;
+    Ref<Widget> wdgLeagueInfo, wdgLeaderBoard, wdgMyLeague, wdgWeeklyCompetetion;
+    Leaderboard TopPlayers, MyLeaguePlayers, WeekCompPlayers;
     WeekSummary week_;
     Ref<Label> lblTrophyName, lblTrophyName2, lblTrophyRange, lblTrophyRange2, lblLeaguePrize, lblMyRank;
     Ref<Sprite> icnLeague, icnLeague2, icnLeagueShield;

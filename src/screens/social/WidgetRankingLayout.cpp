@@ -6,6 +6,7 @@ namespace redoubt {
 namespace {
 
 constexpr float kTabHeight = 56, kSideWidth = 300;
+const Anchors kBelowTabs = Anchors::Fill(0, 0, 0, kTabHeight + theme::kGap);
 const Anchors kSide = Anchors::LeftBand(kSideWidth);
 const Anchors kBesideSide = Anchors::Fill(kSideWidth + theme::kGap, 0, 0, 0);
 const TextLook kCaption{Type::Caption, Align::Center, Tone::Quiet};
@@ -18,9 +19,11 @@ void WidgetRanking::BuildLayout() {
     wdgLeagueInfo = AddTab(page, "LeagueInfo", "League", &WidgetRanking::btnLeagueInfo_Clicked);
     wdgLeaderBoard = AddTab(page, "LeaderBoard", "Top players", &WidgetRanking::btnLeaderBoard_Clicked);
     wdgWeeklyCompetetion = AddTab(page, "WeeklyCompetetion", "This week", &WidgetRanking::btnWeeklyCompetetion_Clicked);
+    wdgMyLeague = kit::Panel(page, "wdgMyLeague", kBelowTabs);
 
     BuildLeagueInfo();
     BuildLeaderBoard();
+    MyLeaguePlayers.Build(*wdgMyLeague, "trophy");
     week_.Build(kit::Panel(*wdgWeeklyCompetetion, "Week", kSide));
     WeekCompPlayers.Build(kit::Panel(*wdgWeeklyCompetetion, "Board", kBesideSide), "star");
 }
@@ -31,7 +34,7 @@ Widget& WidgetRanking::AddTab(Widget& page, std::string name, std::string_view e
     edges.Bottom = {1, -kTabHeight};
     Button& button = kit::TextButton(page, "btn" + name, edges, ButtonKind::Tile, english);
     button.Clicked.Connect(*this, handler);
-    Widget& content = kit::Group(page, "wdg" + name, Anchors::Fill(0, 0, 0, kTabHeight + theme::kGap));
+    Widget& content = kit::Group(page, "wdg" + name, kBelowTabs);
     tabs_.push_back({content, kit::Panel(button, "Highlight", {}, Surface::Selection)});
     return content;
 }
