@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/ServersCopy.h"
 #include "app/SharedServer.h"
 #include "game/Account.h"
 #include "game/GameManager.h"
@@ -18,23 +19,6 @@ namespace redoubt {
 namespace {
 
 constexpr const char* kStart = "until section Home\nuntil synced\n";
-
-/// What the server holds under `id`, through the running game's queue.
-std::string ServersText(PlayedGame& game, const std::string& id) {
-    std::string text;
-    PacketManager::AddPacket(
-        {.Url = "client_id/" + id, .Callback = [&text](const auto& reply) { text = reply.value_or("no reply"); }});
-    game.UntilSynced();
-    return text;
-}
-
-void ExpectTheServerToAgree(PlayedGame& game) {
-    const RecordMap copy = RecordMap::FromJson(ServersText(game, Account::MainId()));
-    for (const auto& [key, value] : GameManager::Client.MongoClient) {
-        if (key == "defence_logs") continue;
-        EXPECT_EQ(copy.Text(key), ToText(value)) << key;
-    }
-}
 
 /// A game in a process of its own, which stores a higher sum of money every quarter of a second.
 class Killing {

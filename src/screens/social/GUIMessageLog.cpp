@@ -36,7 +36,8 @@ GUIMessageLog& GUIMessageLog::Build(Widget& list, Anchors edges, int messageId) 
 
     Stack columns(Stack::From::Right, 12, 16);
     Widget& losses = kit::Group(panel, "Losses", columns.Next(130));
-    row.lblMoneyChange = kit::AmountText(losses, "lblMoneyChange", Upper(), {Type::Value, Align::Left, Tone::Enemy}, "money").Value;
+    row.lblMoneyChange =
+        kit::AmountText(losses, "lblMoneyChange", Upper(), {Type::Value, Align::Left, Tone::Enemy}, "money").Value;
     row.lblTrophy = kit::AmountText(losses, "lblTrophy", Lower(), {Type::Value, Align::Left}, "trophy").Value;
     Widget& outcome = kit::Group(panel, "Outcome", columns.Next(180));
     row.lblLogMessage = kit::Text(outcome, "lblLogMessage", Upper(), {Type::Tag, Align::Center});

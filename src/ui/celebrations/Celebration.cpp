@@ -14,7 +14,8 @@ Widget& Celebration::BuildFrame(std::string_view englishTitle) {
     icnGlow = kit::Picture(root, "icnGlow", at(70, {520, 520}), "rays", Tone::Gold);
     icnMain = kit::Picture(root, "icnMain", at(70, {220, 220}), "star");
     effParticle = Burst::Build(root, "effParticle", at(70, {560, 560}), Tone::Gold, 1.1f);
-    kit::Outlined(kit::Text(root, "lblTitle", at(250, {800, 60}), {Type::Title, Align::Center, Tone::Gold}, englishTitle));
+    kit::Outlined(
+        kit::Text(root, "lblTitle", at(250, {800, 60}), {Type::Title, Align::Center, Tone::Gold}, englishTitle));
     kit::TextButton(root, "btnOK", at(-240, {280, 72}), ButtonKind::Main, "OK")
         .Clicked.Connect(*this, &Celebration::btnOK_Clicked);
     return kit::Group(root, "Lines", at(-120, {560, 110}));
