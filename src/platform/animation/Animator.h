@@ -27,9 +27,7 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     float GetFloat(std::string_view name) const { return parameters_[IndexOf(name)]; }
-    int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     int LayerCount() const { return static_cast<int>(layers_.size()); }

@@ -24,13 +24,6 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / (1 << 24);
 }
 
-Vec2 Random::InsideUnitCircle() {
-    for (;;) {
-        const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Vec3 Random::InsideUnitSphere() {
     for (;;) {
         const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

@@ -19,7 +19,6 @@ public:
     /// From 0 up to but not including 1.
     float Value();
     bool Chance(float probability) { return Value() < probability; }
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
     /// One element of a container, which must not be empty.

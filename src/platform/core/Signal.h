@@ -23,7 +23,6 @@ public:
     void Connect(Owner& owner, void (Class::*method)(Args...)) {
         Connect(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
     }
-    void DisconnectAll() { slots_.reset(); }
     bool IsConnected() const { return slots_ != nullptr; }
 
     void operator()(Args... args) const {
