@@ -3,6 +3,7 @@
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/widgets/Label.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/GUIManager.h"
@@ -72,6 +73,7 @@ void GUIManager::ShowPopup(POPUP popupMessage, const std::string& serializedData
     if (!row) return;
     CurrentPopup = row;
     row->PopupWidget->Root().Depth = ++Me->popupsOpened_;
+    Me->System<Audio>().Play(AudioClip{"ui_popup"});
     row->PopupWidget->Show(0, serializedData);
 }
 

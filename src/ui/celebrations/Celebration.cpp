@@ -1,5 +1,6 @@
 #include "ui/celebrations/Celebration.h"
 
+#include "platform/audio/Audio.h"
 #include "ui/elements/Burst.h"
 #include "ui/kit/Kit.h"
 
@@ -27,6 +28,7 @@ void Celebration::Begin() {
     StartTime = Time().RealNow;
     icnMain->Alpha = icnGlow->Alpha = 0;
     SetShown(*this, true);
+    System<Audio>().Play(AudioClip{"level_up"});
 }
 
 void Celebration::Update() {

@@ -1,5 +1,6 @@
 #include "ui/notices/WidgetToast.h"
 
+#include "platform/audio/Audio.h"
 #include "ui/kit/Frames.h"
 
 namespace redoubt {
@@ -25,6 +26,7 @@ void WidgetToast::Show(float delay, const std::string& serializedData) {
     MenuWidget::Show(delay, serializedData);
     lblMainText->Text = serializedData;
     plate_->Edges = Anchors::At(spot::kCenter, lblMainText->TextSize() + Vec2{64, 32});
+    System<Audio>().Play(AudioClip{"ui_notice"});
     Hide();
 }
 

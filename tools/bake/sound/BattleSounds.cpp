@@ -28,13 +28,6 @@ Wave ImpactFlesh(Random& random) {
     return hit.Add(Burst(random, 2100, 0.012f), 0.5f).Drive(2).Low(4500);
 }
 
-Wave Ricochet(Random& random) {
-    const Contour fall = Glide(random.Range(3400.0f, 4600.0f), 1100, 0.5f);
-    Wave whine = Noise(random, 0.55f).Filter(Pass::Band, fall, 28).Scaled();
-    whine.Add(Sine(fall, 0.55f).Shape([](float t) { return 1 + 0.6f * std::sin(kTau * 70 * t); }), 0.25f);
-    return Metal(random, 2200, 0.012f).Add(whine.Decay(0.17f), 0.6f, 0.01f).WithRoom(0.5f, 0.15f);
-}
-
 Wave ShieldBreak(Random& random) {
     Wave crash = Metal(random, 310, 0.16f);
     crash.Add(Thump(150, 55, 0.07f), 0.8f);
@@ -146,7 +139,6 @@ std::vector<Recipe> BattleRecipes() {
         Effect(
             "impact_shield", -10,
             [](Random& r) { return Metal(r, 460, 0.05f).Add(Burst(r, 2500, 0.015f), 0.7f).Drive(2); }, 3),
-        Effect("ricochet", -12, Ricochet, 3),
         Effect("shield_break", -5, ShieldBreak),
         Effect("hit_marker", -13, [](Random& r) { return Wood(r, 1900, 0.01f).Add(Thump(420, 240, 0.012f), 0.5f); }),
         Effect("hit_head", -10, [](Random& r) { return Metal(r, 2350, 0.07f).Add(Thump(380, 160, 0.02f), 0.6f); }),

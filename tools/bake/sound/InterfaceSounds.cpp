@@ -97,8 +97,6 @@ Wave Pickup(Random& random, const Wave& material, std::initializer_list<const ch
 std::vector<Recipe> InterfaceRecipes() {
     return {
         Effect("ui_click", -12, [](Random& r) { return Click(r, 1300); }),
-        Effect("ui_back", -13, [](Random& r) { return Click(r, 1100).Add(Click(r, 760), 0.8f, 0.05f); }),
-        Effect("ui_toggle", -13, [](Random& r) { return Click(r, 1000).Add(Click(r, 1600), 0.8f, 0.04f); }),
         Effect("ui_select", -11,
                [](Random& r) {
                    return Click(r, 900).Add(Run({"A5", "D6"}, 0.045f, 0.05f), 0.6f);

@@ -130,6 +130,7 @@ void WeaponBehavior::HitBot(BotBodyPart& part, Vec3 point, Vec3 direction) {
     const float damage = Tuning.DamageCurve.Evaluate(reach * reach) * Damage * part.DamageMult;
     rig.IronsightsComponent->ShowHitBotCrosshair();
     bot.ApplyDamage(damage, part.isHead, rig.FPSPlayerComponent.Get(), &Owner(), point, part.BodyMat);
+    System<Audio>().PlayAt({"impact_flesh"}, point);
     System<Audio>().Play({bot.IsDead() ? "hit_kill" : part.isHead ? "hit_head" : "hit_marker"});
     if (!bot.IsDead()) return;
 
