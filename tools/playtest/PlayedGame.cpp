@@ -60,7 +60,7 @@ void PlayedGame::Restart() {
 
 void PlayedGame::Step(float seconds) {
     AwaitServer();
-    game_->Frame(seconds);
+    RunFrame ? RunFrame(*game_, seconds) : game_->Frame(seconds);
     secondsPlayed_ += seconds;
     // Painting the interface is what finds a missing sprite, and needs no window.
     if (GetWorld().Time.Frame % kFramesPerPainting == 0) {

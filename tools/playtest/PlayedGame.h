@@ -61,6 +61,9 @@ public:
 
     void Screenshot(const Path& file);
 
+    /// When set, it runs each frame in Step's place, so that it can time the frame alone.
+    std::function<void(Game&, float seconds)> RunFrame;
+
 private:
     std::optional<Vec2> TapPoint(const Widget& widget);
     void TapPixel(Vec2 pixel);
