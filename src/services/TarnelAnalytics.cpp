@@ -123,7 +123,7 @@ TagValue TarnelAnalytics::GetTag(const std::string& tag, const TagValue& defValu
 
 template <class T>
 T TarnelAnalytics::GetTag(const std::string& tag, const std::type_identity_t<T>& defValue) {
-    const std::string text = TextOf(GetTag(tag, TagValue(defValue)));
+    std::string text = TextOf(GetTag(tag, TagValue(defValue)));
     TarnelDebug::Log(Format("GetTag: {0}={1}", tag, text), DebugMODE::ExtendedDebug);
     if constexpr (std::is_same_v<T, int>)
         return ParseInt(text);

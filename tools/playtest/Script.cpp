@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -28,7 +29,7 @@ public:
     bool AreUsedUp() const { return rest_.empty(); }
     std::string Next() {
         if (rest_.empty()) throw PlayError("the command is cut short");
-        const std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
+        std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
         rest_ = TrimView(rest_.substr(word.size()));
         return word;
     }

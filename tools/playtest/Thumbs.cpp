@@ -23,6 +23,7 @@ Input& InputOf(PlayedGame& game) {
 
 Thumbs::Thumbs(PlayedGame& game) : game_(game) {
     const DesktopControls pads = PadDesktopControls();
+    if (!pads.MovePad || !pads.LookPad) throw PlayError("there are no pads to put the thumbs on");
     stick_ = *pads.MovePad;
     look_ = *pads.LookPad;
     InputOf(game).Inject(input_event::FingerDown{kMoveFinger, stick_});

@@ -11,6 +11,8 @@
 #include "ui/GUIManager.h"
 #include "ui/kit/Kit.h"
 
+#include <algorithm>
+
 namespace redoubt {
 namespace {
 

@@ -141,6 +141,7 @@ void WidgetStrike::UpdateControls() {
 
 DesktopControls WidgetStrike::KeysAndMouse() const {
     DesktopControls controls = PadDesktopControls();
+    if (!controls.LookPad) return {};
     // Whatever covers the look pad or stops the game wants a tap, and so needs the pointer.
     const Widget* underLook = System<Widgets>().WidgetAt(*controls.LookPad);
     if (underLook != GUIManager::Me->LookTouchPadComponent.Get() || Time().Scale == 0) return {};

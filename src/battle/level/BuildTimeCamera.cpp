@@ -76,11 +76,13 @@ std::optional<Vec3> BuildTimeCamera::GroundAt(Vec2 screenPos) const {
     const Physics& physics = System<Physics>();
     const LayerMask mask = GameManager::Me->LayerWorldCollision;
     const Ray ray = Me->ScreenRay(screenPos);
-    auto hit = physics.Raycast(ray, kPickRange, mask);
     // The invisible fence round the level is no place to stand, so the ray goes on from just inside it.
-    while (hit && hit->Target().Name() == "Bounds")
-        hit = physics.Raycast(hit->Point + ray.Direction * kStepInside, ray.Direction, kPickRange, mask);
-    return hit ? std::optional(hit->Point) : std::nullopt;
+    for (Vec3 from = ray.Origin;;) {
+        const auto hit = physics.Raycast(from, ray.Direction, kPickRange, mask);
+        if (!hit) return std::nullopt;
+        if (hit->Target().Name() != "Bounds") return hit->Point;
+        from = hit->Point + ray.Direction * kStepInside;
+    }
 }
 
 std::optional<Vec3> BuildTimeCamera::GroundInTheMiddle() const {

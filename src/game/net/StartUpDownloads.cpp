@@ -110,7 +110,7 @@ void ServerManager::StoreDictionary(const HttpResponse& download) {
 std::string ServerManager::DatabaseName() const {
     if (GM->DebugMode != DebugMODE::NoDebug) return DebugDBName;
     try {
-        const std::string name = FireBaseManager::RemoteDatabaseName();
+        std::string name = FireBaseManager::RemoteDatabaseName();
         if (!IsPlainWord(name)) throw ParseError(Format("\"{0}\" is no file name", name));
         TarnelDebug::Log("CommonDB Remote file: " + name);
         return name;

@@ -63,7 +63,7 @@ Routine ServerManager::Download(std::string url, HttpResponse* response) {
     System<Http>().Send({.Url = url, .TimeOut = DownloadTimeOut},
                         [arrived](const HttpResponse& reply) { *arrived = reply; });
     while (!*arrived) co_await NextFrame{};
-    *response = std::move(**arrived);
+    *response = std::move(**arrived); // NOLINT(bugprone-unchecked-optional-access): the loop has waited for it.
 }
 
 } // namespace redoubt

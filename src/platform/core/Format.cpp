@@ -90,7 +90,7 @@ std::string Write(std::string_view text, const Placeholder&) {
 
 template <class T>
 std::string Write(T number, const Placeholder& placeholder) {
-    const std::string plain = PlainDigits(number);
+    std::string plain = PlainDigits(number);
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(number)) return plain;
     } else {

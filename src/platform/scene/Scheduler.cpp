@@ -92,7 +92,7 @@ void Scheduler::ResumeDueRoutines() {
 void Scheduler::Resume(Task& task) {
     task.LastFrame = clock_.Frame;
     try {
-        if (!task.Steps->Advance(task.Progress)) task.HasEnded = true;
+        if (!task.Steps || !task.Steps->Advance(task.Progress)) task.HasEnded = true;
     } catch (const std::exception& exception) {
         task.HasEnded = true;
         Log::ReportException("a routine of " + task.Owner->TypeName(), exception);

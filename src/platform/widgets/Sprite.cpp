@@ -21,9 +21,10 @@ Grid WholeGrid(Vec2 min, Vec2 max, const Rect& uv) {
 Grid SlicedGrid(const Painter& painter, const Patch& patch, const Svg& svg) {
     const Vec2 min = painter.Snap({0, 0});
     const Vec2 max = painter.Snap(painter.Size());
+    const Slices borders = svg.Borders().value_or(Slices{});
     // Whole texels, so that each falls on one pixel.
-    const Vec2 low = glm::round(svg.Borders()->BottomLeft / svg.Size() * patch.Pixels);
-    const Vec2 high = glm::round(svg.Borders()->TopRight / svg.Size() * patch.Pixels);
+    const Vec2 low = glm::round(borders.BottomLeft / svg.Size() * patch.Pixels);
+    const Vec2 high = glm::round(borders.TopRight / svg.Size() * patch.Pixels);
     const Vec2 room = (max - min) * painter.Resolution() / glm::max(low + high, 1e-3f);
     const float unitsPerTexel = std::min({1.0f, room.x, room.y}) / painter.Resolution();
     const Vec2 texel = patch.Uv.Size() / patch.Pixels;

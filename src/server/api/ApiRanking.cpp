@@ -63,6 +63,7 @@ void Api::CloseEndedWeek(Tables& tables, std::int64_t now) const {
 
     const std::vector<Standing> winners = tables.Leaders(openWeek, static_cast<int>(content_.WeekPrizes.size()));
     for (std::size_t place = 0; place < winners.size(); ++place) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a leader is a stored player, and value() checks.
         Player winner = tables.PlayerByNumber(winners[place].PlayerNumber).value();
         winner.QueueChange(Counter::Gold, content_.WeekPrizes.at(place));
         tables.Save(winner);

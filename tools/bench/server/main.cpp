@@ -36,6 +36,7 @@ std::vector<double> Measure(const Load& load, const RequestKind& kind, Random& s
         return times;
     };
     std::vector<std::future<std::vector<double>>> connections;
+    connections.reserve(load.Connections);
     for (int i = 0; i < load.Connections; ++i)
         connections.push_back(std::async(std::launch::async, play, Random(seeds.Next())));
 

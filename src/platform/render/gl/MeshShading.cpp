@@ -2,6 +2,8 @@
 
 #include "platform/render/gl/ShadowMap.h"
 
+#include <algorithm>
+
 namespace redoubt::gl {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Renderer.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace redoubt::gl {

@@ -4,6 +4,8 @@
 #include "platform/render/effects/ParticlePreset.h"
 #include "platform/render/gl/MeshShading.h"
 
+#include <algorithm>
+
 namespace redoubt::gl {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "platform/render/Noise.h"
 
+#include <algorithm>
+
 namespace redoubt::gl {
 namespace {
 

@@ -89,7 +89,7 @@ TexturePtr PaintGroundMap(const Level& level) {
             image.At(x, z) = ToPixel({lamp.r, lamp.g, lamp.b, heights[z * kTexels + x] / Lighting::kGroundMapHeight});
         }
     }
-    const auto texture = std::make_shared<Texture>(std::move(image));
+    auto texture = std::make_shared<Texture>(std::move(image));
     texture->HoldsData = true;
     return texture;
 }

@@ -1,5 +1,6 @@
 #include "platform/render/model/Paint.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/render/Noise.h"

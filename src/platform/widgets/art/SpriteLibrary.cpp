@@ -62,7 +62,8 @@ const SpriteSource* SpriteLibrary::Find(std::string_view name) {
             Log::Fault(fmt::format("There is no sprite named \"{}\"", name));
         }
     }
-    return found->second ? &*found->second : nullptr;
+    const std::optional<SpriteSource>& source = found->second;
+    return source ? &*source : nullptr;
 }
 
 SpriteSource SpriteLibrary::Load(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -73,7 +74,8 @@ const Font::Glyph& Font::Lookup(char32_t character) {
     if (FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_NO_SCALE) == 0) {
         const FT_Glyph_Metrics& metrics = glyph.Face->glyph->metrics;
         const float em = glyph.Face->units_per_EM;
-        glyph.Size = {metrics.horiAdvance / em, (metrics.horiBearingX + metrics.width / 2) / em};
+        const FT_Pos middle = metrics.horiBearingX + metrics.width / 2;
+        glyph.Size = {metrics.horiAdvance / em, middle / em};
     }
     return glyph;
 }
