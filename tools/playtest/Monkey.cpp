@@ -132,8 +132,10 @@ private:
         float total = 0;
         for (T& choice : choices) total += std::invoke(weightOf, choice);
         float roll = random_.Range(0.0f, total);
-        for (T& choice : choices)
-            if ((roll -= std::invoke(weightOf, choice)) < 0) return choice;
+        for (T& choice : choices) {
+            roll -= std::invoke(weightOf, choice);
+            if (roll < 0) return choice;
+        }
         return choices.back();
     }
 

@@ -56,7 +56,7 @@ template <class Enum, std::size_t Count>
 Enum NextName(Words& words, const EnumNames<Enum, Count>& names) {
     const std::string name = words.Next();
     const auto value = names.Find(name);
-    Require(value.has_value(), "there is no screen called " + name);
+    if (!value) throw PlayError("there is no screen called " + name);
     return *value;
 }
 

@@ -129,7 +129,7 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
 
 void Renderer::BindWindow(GLenum purpose) {
     const glm::ivec2 size = world_.Get<Screen>().Size();
-    glBindFramebuffer(purpose, offscreen_ ? window_->Resolved() : 0);
+    glBindFramebuffer(purpose, offscreen_ && window_ ? window_->Resolved() : 0);
     glViewport(0, 0, size.x, size.y);
 }
 

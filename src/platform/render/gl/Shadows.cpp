@@ -64,12 +64,13 @@ const ShadowMap* Shadows::StillMap(Shot& shot, Stage& stage) {
 
     auto still = std::ranges::find_if(still_, [&](const Still& each) { return each.Place.Get() == shot.Place; });
     if (still == still_.end()) still = still_.insert(still, {shot.Place});
-    if (still->Map && still->Drawn == hash) return &*still->Map;
-    shot.WarmsUp = !still->Map && !shot.Lens.Target;
-    if (!still->Map || still->Map->Size() != size) still->Map.emplace(size);
-    still->Map->Draw(resources_, casters, shot.Air.ToSun, area, shot.Place->Owner().Position().y);
+    std::optional<ShadowMap>& kept = still->Map;
+    if (kept && still->Drawn == hash) return &*kept;
+    shot.WarmsUp = !kept && !shot.Lens.Target;
+    ShadowMap& map = kept && kept->Size() == size ? *kept : kept.emplace(size);
+    map.Draw(resources_, casters, shot.Air.ToSun, area, shot.Place->Owner().Position().y);
     still->Drawn = hash;
-    return &*still->Map;
+    return &map;
 }
 
 const ShadowMap* Shadows::MovingMap(const Shot& shot, Stage& stage) {
