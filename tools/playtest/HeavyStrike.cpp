@@ -114,6 +114,13 @@ void GoHome(PlayedGame& game) {
     game.Until("the way home", [] { return GameManager::GameMode == GameMODE::Build; });
     GUIManager::GoToSection(SECTION::Home);
     game.UntilSection("Home");
+    // Such as the news of a challenge won.
+    game.Until("the popups to close", [&] {
+        if (!GUIManager::TopPopup()) return true;
+        game.Back();
+        game.Wait(1);
+        return false;
+    });
 }
 
 } // namespace redoubt::heavy_strike

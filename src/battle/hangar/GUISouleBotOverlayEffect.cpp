@@ -20,6 +20,9 @@ constexpr Vec2 kNowhere{100, 100};
 } // namespace
 
 GUISouleBotOverlayEffect& GUISouleBotOverlayEffect::Build(Widget& sheet, SouleBot& bot) {
+    // The figures of a hangar that was never shown go without an OnDestroy, and leave their labels here.
+    for (GUISouleBotOverlayEffect* old : sheet.Owner().GetAllInChildren<GUISouleBotOverlayEffect>())
+        if (!old->MyBot) old->Owner().Destroy();
     Widget& box = kit::Group(sheet, "Label " + bot.Owner().Name(), Anchors::At(spot::kBottom, {kWidth, 0}, {0, kLift}));
     box.Edges.SetRelative(kNowhere);
     auto& label = box.Owner().Add<GUISouleBotOverlayEffect>();
