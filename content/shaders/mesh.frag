@@ -6,6 +6,7 @@ uniform vec2 uGroundRange; // the lamp light and the height that full channels o
 uniform vec2 uSweep;       // the band's height, and 1 / its half width
 uniform vec4 uLampPlaces[3]; // w is 1 / range
 uniform vec3 uLampColors[3];
+uniform float uLampCount;
 
 in vec4 vColor;
 #ifdef TEXTURED
@@ -52,11 +53,12 @@ vec3 Light() {
     light *= 1.0 - vec3(0.34, 0.34, 0.29) * buried * (2.0 - buried);
 #endif
 #ifdef LAMPS
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(uLampCount); ++i) {
         vec3 toLamp = uLampPlaces[i].xyz - vWorld;
-        float away = length(toLamp) + 0.001;
-        float nearness = max(1.0 - away * uLampPlaces[i].w, 0.0);
-        light += uLampColors[i] * nearness * nearness * clamp(0.35 + 0.9 * dot(vNormal, toLamp) / away, 0.0, 1.0);
+        float squared = dot(toLamp, toLamp) + 0.000001;
+        float perMetre = inversesqrt(squared);
+        float nearness = max(1.0 - squared * perMetre * uLampPlaces[i].w, 0.0);
+        light += uLampColors[i] * nearness * nearness * clamp(0.35 + 0.9 * dot(vNormal, toLamp) * perMetre, 0.0, 1.0);
     }
 #endif
     return light;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::size_t kMostWalls = 24;
 constexpr float kSmallestWallShare = 0.004f;
+/// The least area on screen of a triangle, as a share of the square on the smallest shape's radius. It comes to a
+/// fraction of a pixel: such a triangle seldom shows, and costs as much to set up as any other.
+constexpr float kSmallestTriangle = 0.15f;
 
 /// Whether the place is at least `margin` inside every plane.
 template <std::size_t Count>
@@ -21,15 +24,25 @@ Vec4 PlaneThrough(Vec3 point, Vec3 normal) {
     return Vec4(normal, -glm::dot(normal, point)) / glm::length(normal);
 }
 
+/// A triangle's plane gives, for the eye, twice the area that the eye sees of it times its distance. This is the least
+/// such value, in world units, that is worth drawing anywhere in a ball.
+float LeastFacing(const Viewpoint& view, Vec3 center, float radius) {
+    if (view.Eye.w == 0) return 0;
+    const float nearest = std::max(glm::distance(center, Vec3(view.Eye)) - radius, 0.0f);
+    const float smallest = std::max(
+        glm::dot(view.SmallestRadius, Vec4(center, 1)) - radius * glm::length(Vec3(view.SmallestRadius)), 0.0f);
+    return 2 * kSmallestTriangle * smallest * smallest * nearest;
+}
+
 /// Writes every triangle and keeps those that face the eye: half do, so a branch would be mispredicted all the time.
-void AppendFacing(std::span<const Mesh::Triangle> triangles, Vec4 eye, bool twoSided,
+void AppendFacing(std::span<const Mesh::Triangle> triangles, Vec4 eye, float leastFacing, bool twoSided,
                   std::vector<std::uint32_t>& corners) {
     const std::size_t before = corners.size();
     corners.resize(before + 3 * triangles.size());
     std::uint32_t* end = corners.data() + before;
     for (const Mesh::Triangle& triangle : triangles) {
         std::memcpy(end, triangle.Corners.data(), sizeof triangle.Corners);
-        end += 3 * (twoSided | (glm::dot(triangle.Plane, eye) > 0));
+        end += 3 * (twoSided | (glm::dot(triangle.Plane, eye) > leastFacing));
     }
     corners.resize(end - corners.data());
 }
@@ -103,9 +116,11 @@ void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& vi
     }
     // With the nearest first, the depth test spares the pixels behind it. The ground is in its best order already.
     if (kind == PieceKind::Solid && view.Eye.w != 0 && !mesh.IsGround) std::ranges::sort(seen);
-    for (const auto& [distance, piece] : seen)
-        AppendFacing(std::span(mesh.Triangles).subspan(piece->First, piece->End - piece->First), localEye, twoSided,
-                     corners);
+    for (const auto& [distance, piece] : seen) {
+        const float leastFacing = LeastFacing(view, toWorld * Vec4(piece->Center, 1), piece->Radius * scale);
+        AppendFacing(std::span(mesh.Triangles).subspan(piece->First, piece->End - piece->First), localEye,
+                     leastFacing / (scale * scale * scale), twoSided, corners);
+    }
 }
 
 float LargestScale(const Mat4& transform) {

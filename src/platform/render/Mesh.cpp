@@ -35,8 +35,8 @@ void MeshBounds::Add(const MeshBounds& other, const Mat4& transform) {
 void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const Vec3 origin = Vertices[a].Position;
     const Vec3 normal = glm::cross(Vertices[b].Position - origin, Vertices[c].Position - origin);
-    const float length = glm::length(normal);
-    if (length > 1e-10f) Triangles.push_back({Vec4(normal, -glm::dot(normal, origin)) / length, {a, b, c}});
+    // The normal keeps its length, twice the area, from which culling tells how large the triangle looks.
+    if (glm::length(normal) > 1e-10f) Triangles.push_back({Vec4(normal, -glm::dot(normal, origin)), {a, b, c}});
 }
 
 void Mesh::EndPiece() {

@@ -51,7 +51,8 @@ TEST_F(ModelTest, SolidShapesAreClosedAndFaceOutwardEvenInAMirror) {
         EXPECT_NEAR(VolumeOf(mesh), 2 * volume, 0.02f * volume) << shape;
         for (const Mesh::Triangle& triangle : mesh.Triangles) {
             const auto& normal = mesh.Vertices[triangle.Corners[0]].Normal;
-            ASSERT_GT(glm::dot(Vec3(triangle.Plane), Vec3(normal[0], normal[1], normal[2])), 100) << shape;
+            ASSERT_GT(glm::dot(glm::normalize(Vec3(triangle.Plane)), Vec3(normal[0], normal[1], normal[2])), 100)
+                << shape;
         }
     }
 }

@@ -35,10 +35,11 @@ Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius) {
     return lamps;
 }
 
-unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps) {
+unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps, bool patterned) {
     const auto when = [](bool condition, Feature feature) { return condition ? feature : 0u; };
     if (look.Unlit) return kUnlit | when(look.MainTexture != nullptr, kTextured);
-    return when(look.MainTexture != nullptr, kTextured) | when(shot.Settings.Patterns && !look.MainTexture, kPattern) |
+    return when(look.MainTexture != nullptr, kTextured) |
+           when(shot.Settings.Patterns && patterned && !look.MainTexture, kPattern) |
            when(HasGroundMap(shot), kGroundMap) | when(shot.StillShadows, kStillShadow) |
            when(shot.MovingShadows, kMovingShadow) | when(lamps.Count > 0, kLamps) |
            when(look.Highlight > 0, kHighlight);
@@ -78,6 +79,7 @@ void SetMeshUniforms(Program& program, const Mat4& toWorld, const Material& look
     program.Set("uEmission", Rgb(look.Emission));
     program.Set("uFlash", look.Flash);
     if (lamps.Count > 0) {
+        program.Set("uLampCount", static_cast<float>(lamps.Count));
         program.Set("uLampPlaces", lamps.Places);
         program.Set("uLampColors", lamps.Colors);
     }

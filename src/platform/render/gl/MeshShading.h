@@ -7,7 +7,7 @@
 // The inputs of content/shaders/mesh.vert and mesh.frag.
 namespace redoubt::gl {
 
-/// The point lights of one mesh; unused ones are black.
+/// The point lights of one mesh.
 struct Lamps {
     static constexpr int kMost = 3;
 
@@ -18,7 +18,7 @@ struct Lamps {
 
 /// The lamps that reach a ball; of too many, those nearest to it and to the camera.
 Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius);
-unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps);
+unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps, bool patterned);
 
 void BindShotTextures(Resources& resources, const Shot& shot);
 void SetShotUniforms(Program& program, const Shot& shot);

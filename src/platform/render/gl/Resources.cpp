@@ -1,5 +1,7 @@
 #include "platform/render/gl/Resources.h"
 
+#include <algorithm>
+
 namespace redoubt::gl {
 namespace {
 
@@ -53,6 +55,8 @@ void Resources::Bind(const MeshPtr& mesh) {
     const auto [copy, isNew] = EntryFor(meshes_, mesh);
     glBindVertexArray(copy->Layout);
     if (!isNew) return;
+    copy->Patterned = std::ranges::any_of(
+        mesh->Vertices, [](const MeshVertex& vertex) { return vertex.Pattern != SurfacePattern::Plain; });
     constexpr int kStride = sizeof(MeshVertex);
     glBindBuffer(GL_ARRAY_BUFFER, copy->Vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh->Vertices) * kStride, mesh->Vertices.data(), GL_STATIC_DRAW);

@@ -17,6 +17,8 @@ public:
 
     Program& Use(std::string_view shader, unsigned features = 0);
     void Bind(const MeshPtr& mesh);
+    /// Whether any of a mesh that has been bound has a surface pattern.
+    bool IsPatterned(const Mesh& mesh) const { return meshes_.at(&mesh).Patterned; }
     void Bind(Unit unit, const TexturePtr& texture);
     /// What a camera films into for that texture; from now on it stands in for the texture's own pixels.
     Framebuffer& TargetFor(const TexturePtr& texture, int samples);
@@ -30,6 +32,7 @@ private:
         std::weak_ptr<const Mesh> Source;
         Buffer Vertices;
         VertexArray Layout;
+        bool Patterned = false;
     };
 
     struct TextureCopy {

@@ -121,7 +121,9 @@ void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
     const Material& look = *item.Renderer->Look;
     const Lamps lamps = look.Unlit ? Lamps() : ChooseLamps(shot, stage, item.Center, item.Radius);
     const bool blended = item.When >= Pass::SeeThrough;
-    Program& program = resources_.Use("mesh", FeaturesFor(shot, look, lamps) | (blended ? kBlended : 0u));
+    resources_.Bind(item.Renderer->Geometry);
+    const bool patterned = resources_.IsPatterned(*item.Renderer->Geometry);
+    Program& program = resources_.Use("mesh", FeaturesFor(shot, look, lamps, patterned) | (blended ? kBlended : 0u));
     if (std::ranges::count(prepared_, &program) == 0) {
         SetShotUniforms(program, shot);
         prepared_.push_back(&program);
@@ -132,7 +134,6 @@ void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
     else if (blended)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (look.MainTexture) resources_.Bind(kMainUnit, look.MainTexture);
-    resources_.Bind(item.Renderer->Geometry);
     DrawTriangles(item.First, item.Count);
 }
 
