@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/art/Painter.h"
 #include "ui/elements/Motion.h"
 #include "ui/kit/Kit.h"
 
@@ -23,17 +24,20 @@ constexpr float kInPlainSight = 0.02f;
 const Curve kMarkFade{{0, 1}, {0.35f, 0.8f}, {1.1f, 0}};
 const Motion kHeartbeat{Swing(0.7f, 1), 1.3f, 1.1f};
 
-Sprite& BloodRim(Widget& parent, std::string name) {
-    Sprite& rim = kit::Picture(parent, std::move(name), {}, "blood rim");
-    rim.KeepAspect = false;
-    return rim;
-}
+/// How much of the full rim one fresh mark adds.
+constexpr float kBloodOfMark = 0.22f;
+const RadialStop kRimStops[] = {
+    {0.59f, {0.77f, 0.09f, 0.05f, 0}}, {1.01f, {0.69f, 0.07f, 0.04f, 0.55f}}, {1.42f, {0.43f, 0.02f, 0.02f, 1}}};
+
+/// Red that deepens toward the corners of the screen.
+class BloodRim final : public Widget {
+    void Draw(Painter& painter) override { painter.RadialGradient(kRimStops); }
+};
 
 } // namespace
 
 GUIHitEffect& GUIHitEffect::Build(Widget& parent) {
-    Sprite& blood = BloodRim(parent, "HitEffect");
-    blood.Tint.A = 0.22f;
+    Widget& blood = kit::Group(parent, "HitEffect");
     auto& mark = blood.Owner().Add<GUIHitEffect>();
     mark.texBlood = blood;
     mark.sprHit = kit::Group(blood, "Hit", Anchors::At(spot::kCenter, {340, 340}));
@@ -46,6 +50,10 @@ void GUIHitEffect::Hit(Vec3 hitSourcePos) {
     HitSourcePos = hitSourcePos;
     BeginTime = Time().Now;
     sprHit->Alpha = 1;
+}
+
+float GUIHitEffect::Blood() const {
+    return Owner().IsActiveSelf() ? kBloodOfMark * texBlood->Alpha : 0;
 }
 
 void GUIHitEffect::Update() {
@@ -62,7 +70,7 @@ void GUIHitEffect::Update() {
 }
 
 GUIBloodMain& GUIBloodMain::Build(Widget& parent) {
-    Sprite& rim = BloodRim(parent, "BloodMain");
+    Widget& rim = kit::Add<BloodRim>(parent, "BloodMain");
     auto& blood = rim.Owner().Add<GUIBloodMain>();
     blood.texMain = rim;
     SetShown(blood, false);
@@ -78,6 +86,8 @@ GUIHitmanager& GUIHitmanager::Build(Widget& parent) {
     auto& manager = box.Owner().Add<GUIHitmanager>();
     manager.aSource = box.Owner().Add<AudioSource>(AudioClip{"pain"});
     manager.BloodMain = GUIBloodMain::Build(box);
+    manager.hitRim_ = kit::Add<BloodRim>(box, "HitRim");
+    SetShown(*manager.hitRim_, false);
     for (int i = 0; i < kMarkCount; ++i) manager.HitEffects.emplace_back(GUIHitEffect::Build(box));
     return manager;
 }
@@ -99,6 +109,13 @@ void GUIHitmanager::Update() {
     const FPSPlayer& player = *PlayerAssets::Me->FPSPlayerComponent;
     BloodMain->healthFraction = Fraction(player.HitPoints, player.MaxHitPoints);
     SetShown(*BloodMain, BloodMain->healthFraction < kBadlyHurt);
+}
+
+void GUIHitmanager::LateUpdate() {
+    float clear = 1;
+    for (const auto& mark : HitEffects) clear *= 1 - mark->Blood();
+    hitRim_->Alpha = 1 - clear;
+    SetShown(*hitRim_, clear < 1);
 }
 
 } // namespace redoubt

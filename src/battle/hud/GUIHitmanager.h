@@ -14,6 +14,8 @@ public:
     static GUIHitEffect& Build(Widget& parent);
 
     void Hit(Vec3 hitSourcePos);
+    /// How much it reddens the rim of the screen, 0 to 1.
+    float Blood() const;
 
 private:
     void Update() override;
@@ -47,9 +49,12 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
     std::vector<Ref<GUIHitEffect>> HitEffects;
     Ref<GUIBloodMain> BloodMain;
+    /// The marks share one rim, because each of their own would fill the whole screen once more.
+    Ref<Widget> hitRim_;
     Ref<AudioSource> aSource;
 };
 

@@ -10,6 +10,7 @@ namespace redoubt {
 namespace {
 
 constexpr int kEllipseCorners = 64;
+constexpr int kGradientSpokes = 32;
 
 std::vector<CanvasVertex> Apply(const Cut& cut, const std::vector<CanvasVertex>& polygon) {
     std::vector<CanvasVertex> kept;
@@ -68,6 +69,20 @@ void Painter::Ellipse(const TexturePtr& texture, const Rect& box, const Rect& uv
         corners[i] = {box.Min() + box.Size() * spot, uv.Min() + uv.Size() * spot, Shaded(color)};
     }
     Emit(texture, corners);
+}
+
+void Painter::RadialGradient(std::span<const RadialStop> stops) {
+    const auto corner = [this](const RadialStop& stop, int spoke) -> CanvasVertex {
+        const float angle = 2 * kPi * static_cast<float>(spoke % kGradientSpokes) / kGradientSpokes;
+        return {Size() / 2.0f * (1.0f + stop.Radius * Vec2(std::cos(angle), std::sin(angle))), {}, Shaded(stop.Tint)};
+    };
+    for (std::size_t outer = 1; outer < stops.size(); ++outer) {
+        for (int spoke = 0; spoke < kGradientSpokes; ++spoke) {
+            std::array corners{corner(stops[outer - 1], spoke), corner(stops[outer], spoke),
+                               corner(stops[outer], spoke + 1), corner(stops[outer - 1], spoke + 1)};
+            Emit(nullptr, corners);
+        }
+    }
 }
 
 void Painter::Particles(const ParticleSystem& particles, float unitsPerMetre) {

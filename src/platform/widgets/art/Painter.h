@@ -16,6 +16,12 @@ struct Cut {
     Vec2 Normal{1, 0};
 };
 
+/// A colour on an ellipse about a widget's middle. The one of radius 1 touches the widget's sides.
+struct RadialStop {
+    float Radius = 0;
+    Color Tint;
+};
+
 /// Draws in one widget's own space, with its clip, alpha and shade.
 class Painter {
 public:
@@ -36,6 +42,8 @@ public:
     /// A negative width or height mirrors the picture.
     void Box(const TexturePtr& texture, const Rect& box, const Rect& uv, Color color, std::span<const Cut> cuts = {});
     void Ellipse(const TexturePtr& texture, const Rect& box, const Rect& uv, Color color);
+    /// Shades from each stop to the next. Over a large area it is far cheaper than a picture of the same.
+    void RadialGradient(std::span<const RadialStop> stops);
     void Particles(const ParticleSystem& particles, float unitsPerMetre);
 
 private:
