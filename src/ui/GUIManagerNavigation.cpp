@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/World.h"
 #include "platform/widgets/Label.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/GUIManager.h"

@@ -1,6 +1,7 @@
 #include "ui/celebrations/Celebration.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/scene/World.h"
 #include "ui/elements/Burst.h"
 #include "ui/kit/Kit.h"
 

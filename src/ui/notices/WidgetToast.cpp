@@ -1,6 +1,7 @@
 #include "ui/notices/WidgetToast.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/scene/World.h"
 #include "ui/kit/Frames.h"
 
 namespace redoubt {
