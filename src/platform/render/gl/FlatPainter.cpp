@@ -39,7 +39,10 @@ void FlatPainter::Draw(std::span<const EffectQuad> quads, const TexturePtr& atla
     for (const EffectQuad& quad : quads) {
         Pixel tint = Premultiplied(ToPixel(quad.Tint));
         if (quad.Additive) tint.a = 0;
-        AddQuad(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
+        if (quad.Sprite == EffectSprite::Smoke)
+            AddOctagon(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
+        else
+            AddQuad(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
     }
     const std::size_t count = corners_.size();
     Upload();
@@ -68,6 +71,18 @@ void FlatPainter::AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pi
     const Vec2 uvs[] = {uv.Min, {uv.Min.x, uv.Max.y}, uv.Max, {uv.Max.x, uv.Min.y}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], tint});
     corners_.insert(corners_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void FlatPainter::AddOctagon(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint) {
+    constexpr float kCut = 0.29f; // of each side, so that the inscribed circle stays whole
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    const Vec2 uvs[] = {uv.Min, {uv.Min.x, uv.Max.y}, uv.Max, {uv.Max.x, uv.Min.y}};
+    for (int from = 0; from < 4; ++from) {
+        const int to = (from + 1) % 4;
+        for (const float along : {kCut, 1 - kCut})
+            vertices_.push_back({Lerp(corners[from], corners[to], along), Lerp(uvs[from], uvs[to], along), tint});
+    }
+    for (std::uint32_t i = 2; i < 8; ++i) corners_.insert(corners_.end(), {first, first + i - 1, first + i});
 }
 
 void FlatPainter::Upload() {

@@ -26,6 +26,8 @@ private:
 
     void AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint);
     /// Hands over what was added, and starts anew.
+    /// The quad less its corners, where a round sprite is empty: a sixth fewer pixels.
+    void AddOctagon(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint);
     void Upload();
     void Prepare(const TexturePtr& texture, const Mat4& viewProjection);
 
