@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundFile.h"
