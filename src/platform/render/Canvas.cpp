@@ -19,14 +19,6 @@ void Canvas::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-void Canvas::AddTriangles(const TexturePtr& texture, std::span<const CanvasVertex> vertices,
-                          std::span<const std::uint32_t> indices, CanvasBlend blend) {
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
-    BatchFor(texture, blend).IndexCount += static_cast<std::uint32_t>(indices.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (const std::uint32_t index : indices) indices_.push_back(base + index);
-}
-
 void Canvas::AddPolygon(const TexturePtr& texture, std::span<const CanvasVertex> corners, CanvasBlend blend) {
     if (corners.size() < 3) return;
     const auto base = static_cast<std::uint32_t>(vertices_.size());

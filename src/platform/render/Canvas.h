@@ -43,9 +43,6 @@ public:
     void PushClip(Box box);
     void PopClip();
 
-    /// `indices` holds three entries of `vertices` for each triangle.
-    void AddTriangles(const TexturePtr& texture, std::span<const CanvasVertex> vertices,
-                      std::span<const std::uint32_t> indices, CanvasBlend blend = CanvasBlend::Alpha);
     /// A convex polygon (or any fan about its first corner), corners in order.
     void AddPolygon(const TexturePtr& texture, std::span<const CanvasVertex> corners,
                     CanvasBlend blend = CanvasBlend::Alpha);

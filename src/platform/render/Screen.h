@@ -18,7 +18,6 @@ public:
     glm::ivec2 Size() const { return size_; }
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
-    float Aspect() const { return static_cast<float>(size_.x) / static_cast<float>(size_.y); }
     /// A visible window sets this every frame; an offscreen one follows it.
     void Resize(glm::ivec2 size);
 

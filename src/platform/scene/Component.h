@@ -40,9 +40,10 @@ public:
     World& GetWorld() const;
     const Clock& Time() const;
     Random& Rng() const;
-    /// One of the world's systems, such as physics. Defined in World.h.
+    /// One of the world's systems, such as physics. Defined in World.h; the deduced type makes it a compile error to
+    /// forget that header.
     template <class T>
-    T& System() const;
+    auto& System() const;
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -84,8 +84,6 @@ public:
     const Mat4& Matrix() const;
     Vec3 PointToWorld(Vec3 local) const { return Matrix() * Vec4(local, 1); }
     Vec3 PointToLocal(Vec3 world) const;
-    /// Differs from its last value whenever the world pose may have changed; lets a system skip what stands still.
-    unsigned PoseVersion() const;
 
 private:
     friend class World;
@@ -124,7 +122,6 @@ private:
     Vec3 localScale_{1};
     // The world pose, worked out on demand. Below a stale object everything is stale.
     mutable bool poseIsStale_ = true;
-    mutable unsigned poseVersion_ = 0;
     mutable Mat4 matrix_{1};
     mutable Quat rotation_ = kNoRotation;
 };

@@ -45,11 +45,6 @@ Vec3 Object::PointToLocal(Vec3 world) const {
     return glm::inverse(glm::mat3(Matrix())) * (world - Position());
 }
 
-unsigned Object::PoseVersion() const {
-    RefreshPose();
-    return poseVersion_;
-}
-
 void Object::MarkMoved() {
     if (std::exchange(poseIsStale_, true)) return;
     for (Object* child : children_) child->MarkMoved();
@@ -57,7 +52,6 @@ void Object::MarkMoved() {
 
 void Object::RefreshPose() const {
     if (!std::exchange(poseIsStale_, false)) return;
-    ++poseVersion_;
     matrix_ = glm::mat4_cast(localRotation_);
     for (int axis = 0; axis < 3; ++axis) matrix_[axis] *= localScale_[axis];
     matrix_[3] = Vec4(localPosition_, 1);

@@ -172,7 +172,7 @@ Made& World::Install(Args&&... args) {
 }
 
 template <class T>
-T& Component::System() const {
+auto& Component::System() const {
     return GetWorld().Get<T>();
 }
 

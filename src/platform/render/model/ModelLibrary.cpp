@@ -80,8 +80,4 @@ LevelPtr ModelLibrary::LoadLevel(const std::string& name) {
     return latestLevel_ = level;
 }
 
-bool ModelLibrary::HasModel(const std::string& name) const {
-    return FileExists(files_->PathOf(name));
-}
-
 } // namespace redoubt

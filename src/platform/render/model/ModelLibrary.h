@@ -20,7 +20,6 @@ public:
     ModelPtr LoadModel(const std::string& name, const ColorSwaps& swaps = {});
     /// A level is large, so it is kept only for as long as something else holds it or it is the latest one.
     LevelPtr LoadLevel(const std::string& name);
-    bool HasModel(const std::string& name) const;
 
 private:
     Path folder_;
