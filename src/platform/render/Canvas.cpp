@@ -2,6 +2,14 @@
 
 namespace redoubt {
 
+namespace {
+
+bool Contains(const Canvas::Box& outer, const Canvas::Box& inner) {
+    return glm::all(glm::lessThanEqual(outer.Min, inner.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
+}
+
+} // namespace
+
 void Canvas::Clear() {
     vertices_.clear();
     indices_.clear();
@@ -23,7 +31,10 @@ void Canvas::AddPolygon(const TexturePtr& texture, std::span<const CanvasVertex>
     if (corners.size() < 3) return;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const auto count = static_cast<std::uint32_t>(corners.size());
-    BatchFor(texture, blend).IndexCount += 3 * (count - 2);
+    Box bounds{corners[0].Position, corners[0].Position};
+    for (const CanvasVertex& corner : corners)
+        bounds = {glm::min(bounds.Min, corner.Position), glm::max(bounds.Max, corner.Position)};
+    BatchFor(texture, blend, bounds).IndexCount += 3 * (count - 2);
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {base, base + i - 1, base + i});
 }
@@ -37,12 +48,23 @@ void Canvas::AddBox(const TexturePtr& texture, Box box, const Color& tint, Box u
     AddPolygon(texture, corners, blend);
 }
 
-Canvas::Batch& Canvas::BatchFor(const TexturePtr& texture, CanvasBlend blend) {
-    const std::optional<Box> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
-    const bool continues = !batches_.empty() && batches_.back().Picture == texture && batches_.back().Blend == blend &&
-                           batches_.back().Clip == clip;
-    if (!continues) batches_.push_back({texture, blend, clip, static_cast<std::uint32_t>(indices_.size()), 0});
-    return batches_.back();
+Canvas::Batch& Canvas::BatchFor(const TexturePtr& texture, CanvasBlend blend, Box bounds) {
+    // Only a clip that cuts the polygon is needed. Without one, it may join a neighbour whose clip spares it: each draw
+    // call costs a software renderer about as much as a screenful of small quads.
+    const std::optional<Box> needed =
+        clips_.empty() || Contains(clips_.back(), bounds) ? std::nullopt : std::optional(clips_.back());
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        const bool spared = needed == last.Clip || (!needed && Contains(*last.Clip, bounds)) ||
+                            (!last.Clip && Contains(*needed, lastBounds_));
+        if (last.Picture == texture && last.Blend == blend && spared) {
+            if (!last.Clip) last.Clip = needed;
+            lastBounds_ = {glm::min(lastBounds_.Min, bounds.Min), glm::max(lastBounds_.Max, bounds.Max)};
+            return last;
+        }
+    }
+    lastBounds_ = bounds;
+    return batches_.emplace_back(texture, blend, needed, static_cast<std::uint32_t>(indices_.size()), 0);
 }
 
 } // namespace redoubt

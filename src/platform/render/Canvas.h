@@ -18,8 +18,8 @@ struct CanvasVertex {
 enum class CanvasBlend { Alpha, Additive };
 
 /// A list of flat triangles, drawn in order over the cameras' picture at the window's own resolution.
-/// Neighbours that share texture, blend and clip become one draw call. A null texture means plain colour,
-/// which is the cheaper way to fill a large area. Either winding shows.
+/// Neighbours that share texture and blend become one draw call, unless they need different clips. A null texture means
+/// plain colour, which is the cheaper way to fill a large area. Either winding shows.
 class Canvas {
 public:
     /// A box in window pixels.
@@ -54,12 +54,14 @@ public:
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:
-    Batch& BatchFor(const TexturePtr& texture, CanvasBlend blend);
+    /// `bounds` are those of the polygon that is about to be added.
+    Batch& BatchFor(const TexturePtr& texture, CanvasBlend blend, Box bounds);
 
     std::vector<CanvasVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Box> clips_;
+    Box lastBounds_; ///< of all that the last batch holds
 };
 
 } // namespace redoubt

@@ -15,7 +15,7 @@ void PaintTriangle(Image& image, const Canvas::Batch& batch, const CanvasVertex&
     const glm::mat2 edges(b.Position - a.Position, c.Position - a.Position);
     if (glm::determinant(edges) == 0) return;
     const glm::mat2 toWeights = glm::inverse(edges);
-    const Canvas::Box clip = batch.Clip.value();
+    const Canvas::Box clip = batch.Clip.value_or(Canvas::Box{{0, 0}, {image.Width(), image.Height()}});
     const glm::ivec2 min = glm::max(glm::min(a.Position, glm::min(b.Position, c.Position)), clip.Min);
     const glm::ivec2 end = glm::ceil(glm::min(glm::max(a.Position, glm::max(b.Position, c.Position)), clip.Max));
     for (int y = min.y; y < end.y; ++y) {

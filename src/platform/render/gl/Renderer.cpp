@@ -107,8 +107,10 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     const Screen& screen = world_.Get<Screen>();
     // Several samples a pixel are nearly free on a graphics card; in software a filter is the cheaper way.
     const bool sampled = screen.QualityLevel >= (software_ ? Quality::High : Quality::Medium);
-    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium && screen.RenderSize() == screen.Size();
-    const Framebuffer& picture = Fit(picture_, screen.RenderSize(), sampled ? kSamples : 0);
+    const float scale = SettingsFor(screen.QualityLevel).RenderScale;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen.RenderSize()) * scale)), 1);
+    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size();
+    const Framebuffer& picture = Fit(picture_, size, sampled ? kSamples : 0);
     picture.Bind();
     if (cameras.front()->Clear == Camera::Clearing::Depth) ClearToBlack();
     for (const Camera* camera : cameras) Film(*camera, picture);
@@ -125,6 +127,8 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     BindTexture(kMainUnit, picture.ColorTexture());
     resources_.Use("smooth");
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The other threads filter the picture while this one hands over the canvas.
+    if (software_) glFlush();
 }
 
 void Renderer::BindWindow(GLenum purpose) {

@@ -14,10 +14,12 @@ struct QualitySettings {
     int MovingShadowSize; ///< 0 for blobs alone
     bool Patterns;
     float SmallestPixels; ///< shapes smaller than this on screen are left out
+    float RenderScale;    ///< of the screen's render size on each axis; the canvas keeps the window's
 };
 
 inline const QualitySettings& SettingsFor(Quality quality) {
-    static constexpr QualitySettings kLevels[] = {{2048, 0, false, 4}, {2048, 0, true, 2.5f}, {4096, 2048, true, 1}};
+    static constexpr QualitySettings kLevels[] = {
+        {2048, 0, false, 4, 0.75f}, {2048, 0, true, 2.5f, 1}, {4096, 2048, true, 1, 1}};
     return kLevels[Clamp(static_cast<int>(quality), 0, 2)];
 }
 
