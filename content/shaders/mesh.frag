@@ -14,14 +14,15 @@ in vec2 vUv;
 #endif
 #ifndef UNLIT
 in vec4 vLight;
-in float vFog;
 #endif
 #ifdef PATTERN
-in vec2 vPatternUv;
-flat in float vPattern;
+in vec3 vPattern;
 #endif
 #ifdef GROUND_MAP
-in vec3 vGround;
+in vec4 vGround;
+#define vFog vGround.w
+#elif !defined(UNLIT)
+in float vFog;
 #endif
 #ifdef STILL_SHADOW
 in vec3 vStillShadow;
@@ -68,7 +69,7 @@ vec3 Light() {
 void main() {
     vec3 color = vColor.rgb;
 #ifdef PATTERN
-    color *= 1.992 * texture(uPatterns, vec3(vPatternUv, vPattern)).r;
+    color *= 1.992 * texture(uPatterns, vPattern).r;
 #endif
     float alpha = 1.0;
 #ifdef TEXTURED

@@ -15,16 +15,17 @@ out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
+// Each output costs a software renderer's one busy thread a little for every triangle, so small ones share.
 #ifndef UNLIT
 out vec4 vLight; // sky light, and the share of the sun
-out float vFog;
 #endif
 #ifdef PATTERN
-out vec2 vPatternUv;
-flat out float vPattern;
+out vec3 vPattern; // across the surface, and the layer, which all corners share
 #endif
 #ifdef GROUND_MAP
-out vec3 vGround;
+out vec4 vGround; // across the ground map, the height above the ground, and the fog
+#elif !defined(UNLIT)
+out float vFog;
 #endif
 #ifdef STILL_SHADOW
 out vec3 vStillShadow;
@@ -63,14 +64,15 @@ void main() {
     glint *= glint;
     float grazing = 1.0 - max(dot(normal, toEye), 0.0);
     vColor.rgb += aFinish.z / 255.0 * (0.42 * glint * glint + 0.2 * grazing * grazing * uSkyLight);
-    vFog = (gl_Position.w - uFog.x) * uFog.y * (1.0 - 0.6 * glow);
+    float fog = (gl_Position.w - uFog.x) * uFog.y * (1.0 - 0.6 * glow);
+#ifdef GROUND_MAP
+    vGround = vec4((world.xz + 0.15 * normal.xz) * uGroundArea.zw + uGroundArea.xy, world.y - uGroundY + 4.0 * glow, fog);
+#else
+    vFog = fog;
+#endif
 #endif
 #ifdef PATTERN
-    vPatternUv = aUv;
-    vPattern = aFinish.x;
-#endif
-#ifdef GROUND_MAP
-    vGround = vec3((world.xz + 0.15 * normal.xz) * uGroundArea.zw + uGroundArea.xy, world.y - uGroundY + 4.0 * glow);
+    vPattern = vec3(aUv, aFinish.x);
 #endif
 #ifdef STILL_SHADOW
     // Looking a little way off the surface keeps it from shadowing itself.
