@@ -14,10 +14,13 @@ struct QualitySettings {
     int MovingShadowSize; ///< 0 for blobs alone
     bool Patterns;
     float SmallestPixels; ///< shapes smaller than this on screen are left out
+    float CoarsePixels;   ///< so are bevels narrower than this
 };
 
 inline const QualitySettings& SettingsFor(Quality quality) {
-    static constexpr QualitySettings kLevels[] = {{2048, 0, false, 4}, {2048, 0, true, 2.5f}, {4096, 2048, true, 1}};
+    // Low's bevels would have to be a metre wide to show.
+    static constexpr QualitySettings kLevels[] = {
+        {2048, 0, false, 4, 1e6f}, {2048, 0, true, 2.5f, 1.5f}, {4096, 2048, true, 1, 0}};
     return kLevels[Clamp(static_cast<int>(quality), 0, 2)];
 }
 
