@@ -223,10 +223,15 @@ TEST_F(PictureTest, ABevelTooNarrowToSeeIsLeftOffAtLowAndMediumQuality) {
         Quality Level;
         float Distance;
         bool Coarse;
-    } cases[] = {
-        {Quality::Medium, 3, false}, {Quality::Medium, 40, true}, {Quality::High, 40, false}, {Quality::Low, 3, true}};
-    for (const auto& [level, distance, coarse] : cases) {
+        Camera::Clearing Clear = Camera::Clearing::Color; ///< over another camera's picture, as the gun in hand is
+    } cases[] = {{Quality::Medium, 3, false},
+                 {Quality::Medium, 40, true},
+                 {Quality::High, 40, false},
+                 {Quality::Low, 3, true},
+                 {Quality::Low, 3, false, Camera::Clearing::Depth}};
+    for (const auto& [level, distance, coarse, clear] : cases) {
         screen.QualityLevel = level;
+        camera.Clear = clear;
         const int sharp = trianglesAt(distance, plain), full = trianglesAt(distance, bevelled);
         ASSERT_LT(sharp, full);
         EXPECT_EQ(trianglesAt(distance, crate), coarse ? sharp : full)
