@@ -18,7 +18,7 @@ struct QualitySettings {
 };
 
 inline const QualitySettings& SettingsFor(Quality quality) {
-    // Low's bevels would have to be a metre wide to show.
+    // Low leaves off every bevel.
     static constexpr QualitySettings kLevels[] = {
         {2048, 0, false, 4, 1e6f}, {2048, 0, true, 2.5f, 1.5f}, {4096, 2048, true, 1, 0}};
     return kLevels[Clamp(static_cast<int>(quality), 0, 2)];
