@@ -24,13 +24,17 @@ Vec4 PlaneThrough(Vec3 point, Vec3 normal) {
     return Vec4(normal, -glm::dot(normal, point)) / glm::length(normal);
 }
 
+/// The least of a linear function of the place over a ball, and never below 0.
+float LeastWithin(Vec4 function, Vec3 center, float radius) {
+    return std::max(glm::dot(function, Vec4(center, 1)) - radius * glm::length(Vec3(function)), 0.0f);
+}
+
 /// A triangle's plane gives, for the eye, twice the area that the eye sees of it times its distance. This is the least
 /// such value, in world units, that is worth drawing anywhere in a ball.
 float LeastFacing(const Viewpoint& view, Vec3 center, float radius) {
     if (view.Eye.w == 0) return 0;
     const float nearest = std::max(glm::distance(center, Vec3(view.Eye)) - radius, 0.0f);
-    const float smallest = std::max(
-        glm::dot(view.SmallestRadius, Vec4(center, 1)) - radius * glm::length(Vec3(view.SmallestRadius)), 0.0f);
+    const float smallest = LeastWithin(view.SmallestRadius, center, radius);
     return 2 * kSmallestTriangle * smallest * smallest * nearest;
 }
 
@@ -49,9 +53,12 @@ void AppendFacing(std::span<const Mesh::Triangle> triangles, Vec4 eye, float lea
 
 } // namespace
 
-Viewpoint Viewpoint::OfCamera(const Mat4& viewProjection, Vec4 eye, float height, float smallestPixels) {
+Viewpoint Viewpoint::OfCamera(const Mat4& viewProjection, Vec4 eye, float height, float smallestPixels,
+                              float coarsePixels) {
     const Mat4 rows = glm::transpose(viewProjection);
-    Viewpoint view{{}, eye, rows[3] * (smallestPixels / (glm::length(Vec3(rows[1])) * height))};
+    // The depth, in clip space's w, times this is the world's size of a pixel there.
+    const float pixel = 2 / (glm::length(Vec3(rows[1])) * height);
+    Viewpoint view{{}, eye, rows[3] * (smallestPixels * pixel / 2), rows[3] * (coarsePixels * pixel)};
     for (int side = 0; side < 6; ++side) {
         const Vec4 plane = rows[3] + rows[side / 2] * (side % 2 ? 1.0f : -1.0f);
         view.Planes[side] = plane / glm::length(Vec3(plane));
@@ -59,11 +66,13 @@ Viewpoint Viewpoint::OfCamera(const Mat4& viewProjection, Vec4 eye, float height
     return view;
 }
 
-Viewpoint Viewpoint::OfSun(Vec3 toSun, const MeshBounds& within) {
+Viewpoint Viewpoint::OfSun(Vec3 toSun, const MeshBounds& within, float coarseMetres) {
     const Vec4 noLid(0, 0, 0, 1);
     return {{Vec4(kRight, -within.Min.x), Vec4(-kRight, within.Max.x), Vec4(kUp, -within.Min.y), noLid,
              Vec4(kForward, -within.Min.z), Vec4(-kForward, within.Max.z)},
-            Vec4(toSun, 0)};
+            Vec4(toSun, 0),
+            Vec4(0),
+            Vec4(0, 0, 0, coarseMetres)};
 }
 
 bool Viewpoint::Sees(Vec3 center, float radius) const {
@@ -74,7 +83,7 @@ bool Viewpoint::Sees(Vec3 center, float radius) const {
 }
 
 Viewpoint Viewpoint::Around(Vec3 center, float radius) const {
-    Viewpoint near{Planes, Eye, SmallestRadius};
+    Viewpoint near{Planes, Eye, SmallestRadius, WidestCoarseBevel};
     std::ranges::copy_if(BehindWalls, std::back_inserter(near.BehindWalls),
                          [&](const Hidden& hidden) { return IsWithin(hidden.Planes, Vec4(center, 1), -radius); });
     return near;
@@ -117,9 +126,12 @@ void CollectTriangles(const Mesh& mesh, const Mat4& toWorld, const Viewpoint& vi
     // With the nearest first, the depth test spares the pixels behind it. The ground is in its best order already.
     if (kind == PieceKind::Solid && view.Eye.w != 0 && !mesh.IsGround) std::ranges::sort(seen);
     for (const auto& [distance, piece] : seen) {
-        const float leastFacing = LeastFacing(view, toWorld * Vec4(piece->Center, 1), piece->Radius * scale);
-        AppendFacing(std::span(mesh.Triangles).subspan(piece->First, piece->End - piece->First), localEye,
-                     leastFacing / (scale * scale * scale), twoSided, corners);
+        const Vec3 center = toWorld * Vec4(piece->Center, 1);
+        const float radius = piece->Radius * scale;
+        const bool coarse =
+            piece->HasCoarse() && piece->Bevel * scale < LeastWithin(view.WidestCoarseBevel, center, radius);
+        AppendFacing(mesh.TrianglesOf(*piece, coarse), localEye,
+                     LeastFacing(view, center, radius) / (scale * scale * scale), twoSided, corners);
     }
 }
 

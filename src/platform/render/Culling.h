@@ -10,9 +10,12 @@ namespace redoubt {
 /// What a camera or the sun can see. Triangles are what a software renderer pays for, so they are weeded out here, one
 /// by one, before it meets them.
 struct Viewpoint {
-    /// `smallestPixels` is the size below which a piece is dropped from a picture `height` pixels high.
-    static Viewpoint OfCamera(const Mat4& viewProjection, Vec4 eye, float height, float smallestPixels);
-    static Viewpoint OfSun(Vec3 toSun, const MeshBounds& within);
+    /// `smallestPixels` is the size below which a piece is dropped from a picture `height` pixels high, and
+    /// `coarsePixels` the width below which its bevels are.
+    static Viewpoint OfCamera(const Mat4& viewProjection, Vec4 eye, float height, float smallestPixels,
+                              float coarsePixels = 0);
+    /// Bevels narrower than `coarseMetres` are left off.
+    static Viewpoint OfSun(Vec3 toSun, const MeshBounds& within, float coarseMetres = 0);
 
     bool Sees(Vec3 center, float radius) const;
     /// The same view without the walls that hide no part of that ball.
@@ -29,6 +32,7 @@ struct Viewpoint {
     std::array<Vec4, 6> Planes;           ///< unit normals that point inward
     Vec4 Eye;                             ///< a point, or with w = 0 the direction toward a viewer infinitely far away
     Vec4 SmallestRadius{0};               ///< as a linear function of the place
+    Vec4 WidestCoarseBevel{0};            ///< likewise; a piece whose bevels are narrower draws its coarse form
     std::vector<Hidden> BehindWalls = {}; ///< the largest few, largest first
 };
 

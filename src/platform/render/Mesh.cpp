@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace redoubt {
 namespace {
@@ -40,19 +41,34 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 void Mesh::EndPiece() {
-    const std::uint32_t first = Pieces.empty() ? 0 : Pieces.back().End;
+    const std::uint32_t first = Pieces.empty() ? 0 : Pieces.back().CoarseEnd;
     const auto end = static_cast<std::uint32_t>(Triangles.size());
-    if (first == end) return;
+    const float bevel = std::exchange(coarseBevel_, 0.0f);
+    const std::uint32_t fineEnd = bevel > 0 ? std::max(coarseFirst_, first) : end;
+    if (first == fineEnd) {
+        Triangles.resize(first);
+        return;
+    }
     MeshBounds box;
     bool seeThrough = false;
     for (std::uint32_t i = first; i < end; ++i) {
         for (const std::uint32_t corner : Triangles[i].Corners) box.Add(Vertices[corner].Position);
         seeThrough |= Vertices[Triangles[i].Corners[0]].Tint.a < 255;
     }
-    Pieces.push_back({box.Center(), box.Radius(), first, end, seeThrough});
+    Pieces.push_back({box.Center(), box.Radius(), first, fineEnd, end, fineEnd < end ? bevel : 0, seeThrough});
     HasSeeThroughPieces |= seeThrough;
     Bounds.Add(box.Min);
     Bounds.Add(box.Max);
+}
+
+void Mesh::StartCoarse(float bevel) {
+    coarseFirst_ = static_cast<std::uint32_t>(Triangles.size());
+    coarseBevel_ = bevel;
+}
+
+std::span<const Mesh::Triangle> Mesh::TrianglesOf(const Piece& piece, bool coarse) const {
+    if (coarse && piece.HasCoarse()) return std::span(Triangles).subspan(piece.End, piece.CoarseEnd - piece.End);
+    return std::span(Triangles).subspan(piece.First, piece.End - piece.First);
 }
 
 std::array<std::int8_t, 4> PackNormal(const Vec3& normal) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/Image.h"
@@ -46,7 +47,13 @@ struct Mesh {
         float Radius;
         std::uint32_t First; ///< triangles `First` up to but excluding `End`
         std::uint32_t End;
+        /// Triangles `End` up to `CoarseEnd` draw the same piece without its bevels, for when those are too narrow to
+        /// see; there are none when `Bevel` is 0.
+        std::uint32_t CoarseEnd;
+        float Bevel; ///< the widest, in the mesh's units
         bool SeeThrough;
+
+        bool HasCoarse() const { return CoarseEnd > End; }
     };
 
     /// A large, flat, convex and solid face, wound as a triangle is. It hides what lies behind it.
@@ -56,6 +63,11 @@ struct Mesh {
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Makes a piece of the triangles added since the last one. Only pieces are drawn.
     void EndPiece();
+    /// The triangles added from here until `EndPiece` are the open piece's coarse form, drawn in place of the others
+    /// where a bevel of that width would look too narrow.
+    void StartCoarse(float bevel);
+    /// The triangles that draw the piece: its coarse ones if it has them and they are asked for.
+    std::span<const Triangle> TrianglesOf(const Piece& piece, bool coarse) const;
 
     std::vector<MeshVertex> Vertices;
     std::vector<Triangle> Triangles;
@@ -64,6 +76,10 @@ struct Mesh {
     MeshBounds Bounds;
     bool HasSeeThroughPieces = false;
     bool IsGround = false; ///< it casts no shadow, and is drawn after all that may stand on it
+
+private:
+    std::uint32_t coarseFirst_ = 0;
+    float coarseBevel_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -10,12 +10,13 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 /// Positive only if the surface is closed and faces outward; taken from an odd point so that a hole shows.
-float VolumeOf(const Mesh& mesh) {
+float VolumeOf(const Mesh& mesh, bool coarse) {
     float volume = 0;
-    for (const Mesh::Triangle& triangle : mesh.Triangles) {
-        const auto corner = [&](int i) { return mesh.Vertices[triangle.Corners[i]].Position - Vec3(3, 5, 7); };
-        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
-    }
+    for (const Mesh::Piece& piece : mesh.Pieces)
+        for (const Mesh::Triangle& triangle : mesh.TrianglesOf(piece, coarse)) {
+            const auto corner = [&](int i) { return mesh.Vertices[triangle.Corners[i]].Position - Vec3(3, 5, 7); };
+            volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+        }
     return volume;
 }
 
@@ -32,9 +33,15 @@ protected:
 };
 
 TEST_F(ModelTest, SolidShapesAreClosedAndFaceOutwardEvenInAMirror) {
-    const std::pair<std::string, float> shapes[] = {
+    struct Solid {
+        std::string Shape;
+        float Volume;
+        float CoarseVolume = Volume; ///< without its bevels
+    };
+    const Solid shapes[] = {
         {R"("box": [1, 2, 3])", 6},
-        {R"("box": [2, 2, 2], "bevel": 0.1)", 7.89f},
+        {R"("box": [2, 2, 2], "bevel": 0.1)", 7.89f, 8},
+        {R"("cylinder": [1, 2], "sides": 64, "bevel": 0.1)", 6.22f, 2 * kPi},
         {R"("box": [2, 1, 4], "taper": [1, 0], "axis": "z")", 4},
         {R"("cylinder": [1, 2], "sides": 64, "axis": "x")", 2 * kPi},
         {R"("cylinder": [1, 3], "top": 0, "sides": 64)", kPi},
@@ -45,16 +52,46 @@ TEST_F(ModelTest, SolidShapesAreClosedAndFaceOutwardEvenInAMirror) {
         {R"("tube": [[0, 0, 0], [0, -4, 0], [4, -4, 0]], "radius": 0.5, "sides": 64)", 2 * kPi},
         {R"("box": [2, 2, 2], "jitter": 0.002)", 8},
     };
-    for (const auto& [shape, volume] : shapes) {
+    for (const auto& [shape, volume, coarseVolume] : shapes) {
         const ModelPtr model = Load("{" + shape + R"(, "at": [9, 0, 0], "mirror": "x"})");
         const Mesh& mesh = *model->Nodes[0].Meshes.at(0);
-        EXPECT_NEAR(VolumeOf(mesh), 2 * volume, 0.02f * volume) << shape;
+        EXPECT_NEAR(VolumeOf(mesh, false), 2 * volume, 0.02f * volume) << shape;
+        EXPECT_NEAR(VolumeOf(mesh, true), 2 * coarseVolume, 0.02f * coarseVolume) << shape;
         for (const Mesh::Triangle& triangle : mesh.Triangles) {
             const auto& normal = mesh.Vertices[triangle.Corners[0]].Normal;
             ASSERT_GT(glm::dot(glm::normalize(Vec3(triangle.Plane)), Vec3(normal[0], normal[1], normal[2])), 100)
                 << shape;
         }
     }
+}
+
+TEST_F(ModelTest, ACoarseFormLeavesOutTheBevelsAndKeepsTheColoursOfTheFacesItFollows) {
+    const std::string shapes[] = {
+        R"("box": [1, 2, 3], "bevel": 0.1)",
+        R"("cylinder": [1, 2], "bevel": 0.1)",
+        R"("loft": [[0, 1, 1], [1, 1, 1]], "bevel": 0.1)",
+        R"("extrude": [[0, 0], [2, 0], [0, 1]], "depth": 1, "bevel": 0.1)",
+    };
+    const auto direction = [](const Mesh::Triangle& triangle) { return glm::normalize(Vec3(triangle.Plane)); };
+    for (const std::string& shape : shapes) {
+        const ModelPtr model = Load("{" + shape + R"(, "scale": 2, "facets": 0.3, "vary": 0.3, "topColor": "blue"})");
+        const Mesh& mesh = *model->Nodes[0].Meshes.at(0);
+        ASSERT_EQ(mesh.Pieces.size(), 1u) << shape;
+        const Mesh::Piece& piece = mesh.Pieces[0];
+        ASSERT_TRUE(piece.HasCoarse()) << shape;
+        EXPECT_NEAR(piece.Bevel, 0.2f, 1e-5f) << shape;
+        const std::span<const Mesh::Triangle> full = mesh.TrianglesOf(piece, false);
+        for (const Mesh::Triangle& triangle : mesh.TrianglesOf(piece, true)) {
+            const auto along = std::ranges::find_if(full, [&](const Mesh::Triangle& other) {
+                return glm::dot(direction(other), direction(triangle)) > 0.9999f;
+            });
+            ASSERT_NE(along, full.end()) << shape;
+            EXPECT_EQ(mesh.Vertices[triangle.Corners[0]].Tint, mesh.Vertices[along->Corners[0]].Tint) << shape;
+        }
+    }
+    const ModelPtr sharp = Load(R"({"box": 1}, {"cylinder": [1, 2], "bevel": 0},
+                                   {"loft": [[0, 1, 1], [1, 1, 1]], "sides": 6, "bevel": 0.1})");
+    EXPECT_TRUE(std::ranges::none_of(sharp->Nodes[0].Meshes.at(0)->Pieces, &Mesh::Piece::HasCoarse));
 }
 
 TEST_F(ModelTest, AMirroredJointIsAProperObjectOfTheOtherSide) {

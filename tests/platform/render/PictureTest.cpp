@@ -203,6 +203,42 @@ TEST_F(PictureTest, OnlyWhatIsWhollyOutOfSightIsLeftOut) {
     EXPECT_THAT(Seen({3.5f, 1.5f, 6.1f}), Shows(kRed));
 }
 
+TEST_F(PictureTest, ABevelTooNarrowToSeeIsLeftOffAtLowAndMediumQuality) {
+    world.Install<ModelLibrary>(TestData("yard"));
+    const MeshPtr crate = world.Get<ModelLibrary>().LoadModel("crate")->Nodes[0].Meshes.at(0);
+    Mesh withoutCoarse = *crate;
+    for (Mesh::Piece& piece : withoutCoarse.Pieces) piece.CoarseEnd = piece.End;
+    const MeshPtr bevelled = std::make_shared<Mesh>(std::move(withoutCoarse)), plain = MakeBoxMesh(Vec3(1));
+
+    Object& box = world.Create("Box");
+    MeshRenderer& shown = box.Add<MeshRenderer>(plain, std::make_shared<Material>());
+    // Up and to the right, so that three faces and the edges between them look at the camera.
+    const auto trianglesAt = [&](float distance, const MeshPtr& mesh) {
+        box.SetPosition(Vec3(0.3f, 0.2f, 1) * distance);
+        shown.Geometry = mesh;
+        display.Screenshot();
+        return display.TrianglesDrawn();
+    };
+    const struct {
+        Quality Level;
+        float Distance;
+        bool Coarse;
+        Camera::Clearing Clear = Camera::Clearing::Color; ///< over another camera's picture, as the gun in hand is
+    } cases[] = {{Quality::Medium, 3, false},
+                 {Quality::Medium, 40, true},
+                 {Quality::High, 40, false},
+                 {Quality::Low, 3, true},
+                 {Quality::Low, 3, false, Camera::Clearing::Depth}};
+    for (const auto& [level, distance, coarse, clear] : cases) {
+        screen.QualityLevel = level;
+        camera.Clear = clear;
+        const int sharp = trianglesAt(distance, plain), full = trianglesAt(distance, bevelled);
+        ASSERT_LT(sharp, full);
+        EXPECT_EQ(trianglesAt(distance, crate), coarse ? sharp : full)
+            << distance << " m at quality " << static_cast<int>(level);
+    }
+}
+
 TEST_F(PictureTest, TextInTheWorldReadsFromLeftToRight) {
     Object& sign = world.Create("Sign");
     sign.SetPosition({0, 0, 3});

@@ -23,8 +23,10 @@ bool Shows(const MeshRenderer& renderer, const Shot& shot) {
 Viewpoint ViewpointOf(const Shot& shot, Stage& stage, int height) {
     const Object& eye = shot.Lens.Owner();
     const Vec4 from = shot.Lens.Orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1);
-    Viewpoint view =
-        Viewpoint::OfCamera(shot.ViewProjection, from, static_cast<float>(height), shot.Settings.SmallestPixels);
+    // A camera that draws over another films the gun in hand, which stays under the eye and keeps every bevel.
+    const float coarsePixels = shot.Lens.Clear == Camera::Clearing::Depth ? 0 : shot.Settings.CoarsePixels;
+    Viewpoint view = Viewpoint::OfCamera(shot.ViewProjection, from, static_cast<float>(height),
+                                         shot.Settings.SmallestPixels, coarsePixels);
     // A wall that the near plane may cut open hides nothing.
     const float nearest = glm::distance(shot.Lens.ViewportToWorld({0, 0, shot.Lens.Near}), eye.Position());
     for (const MeshRenderer* renderer : stage.All<MeshRenderer>())

@@ -9,6 +9,8 @@ namespace {
 
 /// The sine of the lowest sun for which shadows are worked out.
 constexpr float kLowestSun = 0.1f;
+/// A bevel narrower than a texel moves the edge of a shadow by less than one.
+constexpr float kCoarseTexels = 1;
 
 Mat4 Projection(Vec3 toSun, const MeshBounds& area, float groundY) {
     const Vec2 slant = Vec2(toSun.x, toSun.z) / std::max(toSun.y, kLowestSun);
@@ -35,7 +37,7 @@ void ShadowMap::Draw(Resources& resources, std::span<const MeshRenderer* const> 
     worldToMap_ = Projection(toSun, area, groundY);
     texelMetres_ = std::max(area.Size().x, area.Size().z) / size_;
 
-    const Viewpoint sun = Viewpoint::OfSun(toSun, area);
+    const Viewpoint sun = Viewpoint::OfSun(toSun, area, texelMetres_ * kCoarseTexels);
     std::vector<std::size_t> ends{0};
     corners_.clear();
     for (const MeshRenderer* caster : casters) {

@@ -14,12 +14,14 @@ struct QualitySettings {
     int MovingShadowSize; ///< 0 for blobs alone
     bool Patterns;
     float SmallestPixels; ///< shapes smaller than this on screen are left out
+    float CoarsePixels;   ///< so are bevels narrower than this
     float RenderScale;    ///< of the screen's render size on each axis; the canvas keeps the window's
 };
 
 inline const QualitySettings& SettingsFor(Quality quality) {
+    // Low leaves off every bevel.
     static constexpr QualitySettings kLevels[] = {
-        {2048, 0, false, 4, 0.75f}, {2048, 0, true, 2.5f, 1}, {4096, 2048, true, 1, 1}};
+        {2048, 0, false, 4, 1e6f, 0.75f}, {2048, 0, true, 2.5f, 1.5f, 1}, {4096, 2048, true, 1, 0, 1}};
     return kLevels[Clamp(static_cast<int>(quality), 0, 2)];
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/render/Culling.h"
 #include "platform/render/Noise.h"
 
 namespace redoubt {
@@ -29,11 +30,14 @@ std::optional<Color> ParseHex(std::string_view digits) {
 /// Places and paints the faces of one shape.
 class ShapeWriter {
 public:
-    ShapeWriter(Mesh& mesh, const Shape& shape, const Mat4& transform, const Paint& paint, std::uint32_t seed)
+    /// With `likeness`, each face takes the facet brightness of that writer's face that points most nearly its way.
+    ShapeWriter(Mesh& mesh, const Shape& shape, const Mat4& transform, const Paint& paint, std::uint32_t seed,
+                const ShapeWriter* likeness = nullptr)
         : mesh_(mesh),
           shape_(shape),
           paint_(paint),
           seed_(seed),
+          likeness_(likeness),
           across_(Normalized(Flat(transform[0]))),
           mirrored_(glm::determinant(glm::mat3(transform)) < 0) {
         if (across_ == Vec3(0)) across_ = kRight;
@@ -51,7 +55,7 @@ public:
             const std::vector<std::uint32_t> cuts = face.Cuts.empty() ? Fan(face.Corners.size()) : face.Cuts;
             if (!IsJittered() || paint_.Smooth) {
                 WriteFace(face.Corners, cuts);
-                if (!IsJittered() && face.Cuts.empty()) NoteWall(face.Corners);
+                if (!IsJittered() && face.Cuts.empty() && !likeness_) NoteWall(face.Corners);
                 continue;
             }
             for (std::size_t i = 0; i < cuts.size(); i += 3)
@@ -92,6 +96,14 @@ private:
         return glm::normalize(sum);
     }
 
+    float FacetFor(Vec3 normal) {
+        if (paint_.Facets == 0) return 0;
+        if (!likeness_) return facets_.emplace_back(normal, paint_.Facets * HashSigned(seed_, ++faces_)).second;
+        const auto& facets = likeness_->facets_;
+        if (facets.empty()) return 0;
+        return std::ranges::max(facets, {}, [&](const auto& facet) { return glm::dot(facet.first, normal); }).second;
+    }
+
     Color ColorAt(Vec3 point, Vec3 normal) const {
         if (paint_.Top && normal.y > kTopFacing) return *paint_.Top;
         if (!paint_.FadeTo) return paint_.Base;
@@ -114,7 +126,7 @@ private:
         const Vec3 u = std::abs(normal.y) > 0.98f ? across_ : glm::normalize(glm::cross(normal, kUp));
         const Vec3 v = glm::cross(u, normal);
         const float tile = SurfaceMetres(paint_.Pattern) * paint_.PatternScale;
-        const float brightness = 1 + paint_.Vary * HashSigned(seed_, 0) + paint_.Facets * HashSigned(seed_, ++faces_);
+        const float brightness = 1 + paint_.Vary * HashSigned(seed_, 0) + FacetFor(normal);
         const Pixel finish = ToPixel({paint_.Glow, paint_.Shine, 0, 0});
         const auto first = static_cast<std::uint32_t>(mesh_.Vertices.size());
         for (const std::uint32_t corner : corners) {
@@ -133,12 +145,14 @@ private:
     const Shape& shape_;
     const Paint& paint_;
     std::uint32_t seed_;
+    const ShapeWriter* likeness_;
     Vec3 across_;
     bool mirrored_;
     std::vector<Vec3> points_;
     MeshBounds bounds_;
     std::multimap<std::uint32_t, Vec3> normalsAt_;
     std::uint32_t faces_ = 0;
+    std::vector<std::pair<Vec3, float>> facets_; ///< each face's normal and its share of the brightness
 };
 
 } // namespace
@@ -187,7 +201,11 @@ Paint Paint::With(const JsonField& json, const ColorScope& colors) const {
 }
 
 void AddShape(Mesh& mesh, const Shape& shape, const Mat4& transform, const Paint& paint, std::uint32_t seed) {
-    ShapeWriter(mesh, shape, transform, paint, seed).Write();
+    ShapeWriter fine(mesh, shape, transform, paint, seed);
+    fine.Write();
+    if (!shape.Coarse) return;
+    mesh.StartCoarse(shape.Bevel * LargestScale(transform));
+    ShapeWriter(mesh, *shape.Coarse, transform, paint, seed, &fine).Write();
 }
 
 } // namespace redoubt

@@ -37,7 +37,8 @@ struct Paint {
     bool Smooth = false;
 };
 
-/// Adds the shape's triangles to the mesh's open piece. `seed` decides its jitter and its random brightness.
+/// Adds the shape's triangles to the mesh's open piece, and those of its coarse form as that piece's coarse ones.
+/// `seed` decides its jitter and its random brightness.
 void AddShape(Mesh& mesh, const Shape& shape, const Mat4& transform, const Paint& paint, std::uint32_t seed);
 
 } // namespace redoubt

@@ -59,10 +59,15 @@ Ring RingAt(std::span<const Vec2> outline, float y) {
     return ring;
 }
 
+/// How far a rectangle's corners are cut back when `cut` is asked for; a narrow one is cut less.
+float RectangleCut(const ShapeSection& section, float cut) {
+    return std::min({cut, section.Size.x * 0.45f, section.Size.y * 0.45f});
+}
+
 /// Always eight points, so that cut and uncut rings can be joined.
 Ring RectangleRing(const ShapeSection& section, float cut) {
     const Vec2 outer = section.Size * 0.5f;
-    const Vec2 inner = outer - std::min({cut, outer.x * 0.9f, outer.y * 0.9f});
+    const Vec2 inner = outer - RectangleCut(section, cut);
     std::vector<Vec2> outline{{outer.x, -inner.y}, {outer.x, inner.y}, {inner.x, outer.y}, {-inner.x, outer.y}};
     for (int i = 0; i < 4; ++i) outline.push_back(-outline[i]);
     for (Vec2& point : outline) point += section.Offset;
@@ -138,8 +143,10 @@ Shape BoxShape(const Vec3& size, float bevel, Vec2 taper, Vec2 lean) {
         return RectangleRing({height - size.y / 2, glm::max(plan - 2 * inset, 0.0f), lean * share}, cut);
     };
     if (bevel <= 0) return Skin({ring(0, 0, 0), ring(size.y, 0, 0)}, true);
-    return Skin({ring(0, bevel, 0), ring(bevel, 0, bevel), ring(size.y - bevel, 0, bevel), ring(size.y, bevel, 0)},
-                true);
+    Shape shape =
+        Skin({ring(0, bevel, 0), ring(bevel, 0, bevel), ring(size.y - bevel, 0, bevel), ring(size.y, bevel, 0)}, true);
+    shape.Bevel = bevel;
+    return shape;
 }
 
 Shape LatheShape(std::span<const Vec2> profile, int sides, bool capped) {
@@ -159,7 +166,9 @@ Shape CylinderShape(float radius, float topRadius, float height, int sides, floa
                    {radius, bevel - half},
                    {topRadius, half - bevel},
                    {std::max(topRadius - bevel, 0.0f), half}};
-    return LatheShape(profile, sides, true);
+    Shape shape = LatheShape(profile, sides, true);
+    shape.Bevel = std::max(bevel, 0.0f);
+    return shape;
 }
 
 Shape SphereShape(const Vec3& radii, int sides, bool half) {
@@ -193,7 +202,10 @@ Shape LoftShape(std::span<const ShapeSection> sections, int sides, float bevel) 
     for (const ShapeSection& section : sections)
         rings.push_back(sides > 0 ? EllipseRing(section, sides) : RectangleRing(section, bevel));
     if (sections.front().Y > sections.back().Y) std::ranges::reverse(rings);
-    return Skin(rings, true);
+    Shape shape = Skin(rings, true);
+    if (sides == 0)
+        for (const ShapeSection& section : sections) shape.Bevel = std::max(shape.Bevel, RectangleCut(section, bevel));
+    return shape;
 }
 
 Shape ExtrudedShape(std::vector<Vec2> outline, float depth, float bevel) {
@@ -209,6 +221,7 @@ Shape ExtrudedShape(std::vector<Vec2> outline, float depth, float bevel) {
     shape.Faces.push_back(BottomFace(outline, 0));
     shape.Faces.push_back(BottomFace(outline, static_cast<std::uint32_t>(shape.Points.size() - outline.size())));
     TurnOver(shape.Faces.back());
+    shape.Bevel = std::max(bevel, 0.0f);
     return shape;
 }
 

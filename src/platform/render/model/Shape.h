@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Shape {
     std::vector<Face> Faces;
     std::vector<Mat4> Solids; ///< collider boxes, each as a transform of the unit cube
     Vec3 Jitter{};            ///< how far each copy's points may stray
+    float Bevel = 0;          ///< how far its edges are cut back
+    /// The same shape with its edges left sharp, which costs fewer triangles; null when it has no bevel.
+    std::shared_ptr<const Shape> Coarse = nullptr;
 };
 
 /// A cross-section of a loft.

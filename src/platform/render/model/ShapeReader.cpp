@@ -31,26 +31,26 @@ Vec2 InPlan(Vec2 point, int axis) {
     return axis == 0 ? Vec2(point.y, point.x) : point;
 }
 
-Shape ReadBox(const JsonField& node, const JsonField& value, int axis) {
+Shape ReadBox(const JsonField& node, const JsonField& value, int axis, float bevel) {
     const Vec2 taper = node.Has("taper") ? ReadSpread<Vec2>(node["taper"]) : Vec2(1);
-    return BoxShape(UprightSize(value, axis), Bevel(node), taper, node.Get("lean", Vec2(0)));
+    return BoxShape(UprightSize(value, axis), bevel, taper, node.Get("lean", Vec2(0)));
 }
 
-Shape ReadCylinder(const JsonField& node, const JsonField& value, int) {
+Shape ReadCylinder(const JsonField& node, const JsonField& value, int, float bevel) {
     const auto size = value.As<Vec2>();
     if (size.x < 0 || size.y <= 0) value.Fail("expected a radius, and a height above 0");
-    return CylinderShape(size.x, node.Get("top", size.x), size.y, Sides(node, 8), Bevel(node));
+    return CylinderShape(size.x, node.Get("top", size.x), size.y, Sides(node, 8), bevel);
 }
 
-Shape ReadSphere(const JsonField& node, const JsonField& value, int axis) {
+Shape ReadSphere(const JsonField& node, const JsonField& value, int axis, float) {
     return SphereShape(UprightSize(value, axis), Sides(node, 8), node.Get("half", false));
 }
 
-Shape ReadLathe(const JsonField& node, const JsonField& value, int) {
+Shape ReadLathe(const JsonField& node, const JsonField& value, int, float) {
     return LatheShape(ReadPoints<Vec2>(value, 2), Sides(node, 8), !node.Get("open", false));
 }
 
-Shape ReadLoft(const JsonField& node, const JsonField& value, int) {
+Shape ReadLoft(const JsonField& node, const JsonField& value, int, float bevel) {
     std::vector<ShapeSection> sections;
     for (const JsonField& item : value.Items()) {
         std::vector<float> row = ReadNumbers(item, 3, 5);
@@ -58,16 +58,16 @@ Shape ReadLoft(const JsonField& node, const JsonField& value, int) {
         sections.push_back({row[0], {row[1], row[2]}, {row[3], row[4]}});
     }
     if (sections.size() < 2) value.Fail("expected at least 2 sections");
-    return LoftShape(sections, Sides(node, 0), Bevel(node));
+    return LoftShape(sections, Sides(node, 0), bevel);
 }
 
-Shape ReadExtrusion(const JsonField& node, const JsonField& value, int axis) {
+Shape ReadExtrusion(const JsonField& node, const JsonField& value, int axis, float bevel) {
     std::vector<Vec2> outline = ReadPoints<Vec2>(value, 3);
     for (Vec2& point : outline) point = InPlan(point, axis);
-    return ExtrudedShape(std::move(outline), ReadPositive(node["depth"]), Bevel(node));
+    return ExtrudedShape(std::move(outline), ReadPositive(node["depth"]), bevel);
 }
 
-Shape ReadTube(const JsonField& node, const JsonField& value, int) {
+Shape ReadTube(const JsonField& node, const JsonField& value, int, float) {
     const std::vector<Vec3> path = ReadPoints<Vec3>(value, 2);
     const JsonField radius = node["radius"];
     const std::vector<float> radii = radius.IsNumber() ? std::vector(path.size(), ReadPositive(radius))
@@ -75,26 +75,26 @@ Shape ReadTube(const JsonField& node, const JsonField& value, int) {
     return TubeShape(path, radii, Sides(node, 6));
 }
 
-Shape ReadRock(const JsonField& node, const JsonField& value, int axis) {
+Shape ReadRock(const JsonField& node, const JsonField& value, int axis, float) {
     return RockShape(UprightSize(value, axis), Sides(node, 7), node.Get("rough", 0.25f));
 }
 
-Shape ReadPlate(const JsonField&, const JsonField& value, int axis) {
+Shape ReadPlate(const JsonField&, const JsonField& value, int axis, float) {
     const Vec2 half = InPlan(value.As<Vec2>(), axis) / 2.0f;
     return FlatShape({-half, {half.x, -half.y}, half, {-half.x, half.y}});
 }
 
-Shape ReadPolygon(const JsonField&, const JsonField& value, int) {
+Shape ReadPolygon(const JsonField&, const JsonField& value, int, float) {
     return SheetShape(ReadPoints<Vec3>(value, 3));
 }
 
-Shape ReadCollider(const JsonField&, const JsonField& value, int axis) {
+Shape ReadCollider(const JsonField&, const JsonField& value, int axis, float) {
     return {.Solids = {glm::scale(Mat4(1), UprightSize(value, axis))}};
 }
 
 struct ShapeKind {
     std::string_view Key;
-    Shape (*Read)(const JsonField& node, const JsonField& value, int axis);
+    Shape (*Read)(const JsonField& node, const JsonField& value, int axis, float bevel);
     int DefaultAxis;
     std::array<std::string_view, 4> Options;
 };
@@ -124,10 +124,15 @@ Shape ReadShape(const JsonField& node) {
     const ShapeKind* kind = KindOf(node);
     if (!kind) return {};
     const int axis = ReadAxis(node, "axis", kind->DefaultAxis);
-    try {
-        Shape shape = kind->Read(node, node[kind->Key], axis);
+    const auto read = [&](float bevel) {
+        Shape shape = kind->Read(node, node[kind->Key], axis, bevel);
         shape.LayAlong(axis);
         shape.Jitter += node.Get("jitter", 0.0f);
+        return shape;
+    };
+    try {
+        Shape shape = read(Bevel(node));
+        if (shape.Bevel > 0) shape.Coarse = std::make_shared<const Shape>(read(0));
         return shape;
     } catch (const std::invalid_argument& error) {
         node[kind->Key].Fail(error.what());
