@@ -6,7 +6,6 @@ namespace redoubt {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kLargestPacked = 320;
 /// Shelves come in heights that are multiples of this.
 constexpr int kShelfStep = 8;
 
