@@ -160,6 +160,18 @@ TEST_F(PictureTest, SceneryShadowsFollowTheSunAndFiguresCastTheirOwnOnlyAtHighQu
     EXPECT_GT(Seen({2, 0, 0}).r, 0.9f * sunny);
 }
 
+TEST_F(PictureTest, ALevelThatTakesAnotherOnesPlaceCastsItsOwnShadows) {
+    ModelInstance& first = SpawnYard();
+    const int sunny = Seen({-2, 0, 0}).r;
+    ASSERT_LT(Seen({2, 0, 0}).r, 0.75f * sunny);
+    first.Owner().Destroy();
+    engine.Frame();
+    Lighting& place = *SpawnYard().Owner().Get<Lighting>();
+    place.Air.ToSun.x *= -1;
+    EXPECT_GT(Seen({2, 0, 0}).r, 0.9f * sunny);
+    EXPECT_LT(Seen({-2, 0, 0}).r, 0.75f * sunny);
+}
+
 TEST_F(PictureTest, LampsHighlightsAndFogColourWhatTheyReach) {
     ModelInstance& yard = SpawnYard();
     const Vec3 near(2, 0, -2), far(-6, 0, 0);
