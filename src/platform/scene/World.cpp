@@ -78,6 +78,7 @@ void World::RunSceneLoad() {
         for (Object* root : Roots())
             if (!root->scene_.empty()) root->Destroy();
         RunDestruction();
+        ReturnFreeMemory();
         activeScene_ = load->Name;
     }
     Build([&] {
