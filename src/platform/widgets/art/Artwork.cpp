@@ -6,7 +6,9 @@ namespace redoubt {
 namespace {
 
 constexpr const char* kIconFont = "MaterialIcons-Regular";
-constexpr std::size_t kPixelBudget = 24 << 20;
+/// The atlas starts afresh past this many pixels, eight of its pages; fifty strikes in a row fill four. Text that
+/// grows or shrinks leaves glyphs of many sizes behind, and each page costs its pixels twice: here and in the driver.
+constexpr std::size_t kPixelBudget = 8 << 20;
 constexpr int kLargestExactSide = 320;
 constexpr int kSideStep = 32;
 constexpr int kLargestSide = 2048;
