@@ -61,7 +61,7 @@ void Studio::Frame(const Object& subject, Vec2 yawAndPitch, glm::ivec2 size, flo
 }
 
 Image Studio::Shoot(glm::ivec2 size, int oversampling) {
-    lens_.Target = std::make_shared<Texture>(size.x * oversampling, size.y * oversampling);
+    lens_.Target = Texture::ToFilm(size.x * oversampling, size.y * oversampling);
     return display_.Photograph(lens_).Shrunk(oversampling);
 }
 

@@ -36,9 +36,11 @@ Image::Image(int width, int height, Pixel fill) : width_(width), height_(height)
 }
 
 Image Image::Load(const std::filesystem::path& file) {
-    const Surface raw(IMG_Load(file.c_str()), SDL_FreeSurface);
+    Surface raw(IMG_Load(file.c_str()), SDL_FreeSurface);
     const Surface rgba(raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
     if (!rgba) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+    // A loading screen's picture is megabytes, and a third copy of it would raise the peak of a load.
+    raw.reset();
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const Pixel*>(rgba->pixels) + y * rgba->pitch / sizeof(Pixel);

@@ -8,12 +8,20 @@
 
 namespace redoubt {
 
-Texture::Texture(int width, int height) : image_(width, height) {}
+Texture::Texture(int width, int height) : width_(width), height_(height), image_(width, height) {}
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Image image) : width_(image.Width()), height_(image.Height()), image_(std::move(image)) {}
 
 TexturePtr Texture::Load(std::string_view contentPath) {
     return std::make_shared<Texture>(Image::Load(ContentPath(contentPath)));
+}
+
+TexturePtr Texture::ToFilm(int width, int height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("a texture cannot have a negative size");
+    auto texture = std::make_shared<Texture>(Image());
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
 }
 
 void Texture::SetPixels(std::span<const Pixel> pixels) {

@@ -18,9 +18,12 @@ public:
 
     /// Reads a picture of the content folder, such as "baked/icons/rifle.png"; throws when it is missing.
     static std::shared_ptr<Texture> Load(std::string_view contentPath);
+    /// For a camera to film into. It holds no pixels of its own, and is clear until it is first filmed.
+    static std::shared_ptr<Texture> ToFilm(int width, int height);
 
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Empty for one that is made to be filmed.
     const Image& Picture() const { return image_; }
 
     /// Replaces every pixel, row by row from the bottom. Throws when the count is wrong.
@@ -43,6 +46,8 @@ public:
     bool HoldsData = false; ///< its alpha is a fourth number and not an opacity
 
 private:
+    int width_ = 0;
+    int height_ = 0;
     Image image_;
     Rows changed_;
 };

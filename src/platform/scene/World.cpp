@@ -1,6 +1,9 @@
 #include "platform/scene/World.h"
 
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,6 +12,18 @@
 #include "platform/scene/Scheduler.h"
 
 namespace redoubt {
+namespace {
+
+/// A scene load frees more at once than anything else: the scene it replaced, and what building the new one needed only
+/// for a while. The C library keeps the pages of freed memory for later, and a fragmented heap reuses them only in
+/// part, so the process would otherwise stay as big as the largest strike made it.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 World::World(std::uint64_t seed) : Rng(seed), scheduler_(std::make_unique<Scheduler>(Time)) {}
 
@@ -63,6 +78,7 @@ void World::RunSceneLoad() {
         for (Object* root : Roots())
             if (!root->scene_.empty()) root->Destroy();
         RunDestruction();
+        ReturnFreeMemory();
         activeScene_ = load->Name;
     }
     Build([&] {
@@ -73,6 +89,7 @@ void World::RunSceneLoad() {
     load->Progress = 1;
     load->IsDone = true;
     Log::Guard("a listener to scene loads", [&] { SceneLoaded(load->Name); });
+    ReturnFreeMemory();
 }
 
 void World::EndBuild() {

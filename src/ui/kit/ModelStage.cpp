@@ -39,7 +39,7 @@ void CameraView::AddLens(Object& mount) {
     Lens->Background = kClear;
     Lens->FieldOfView = kFieldOfView;
     Lens->Far = kSpacing / 2;
-    Lens->Target = Picture = std::make_shared<Texture>(1, 1);
+    Lens->Target = Picture = Texture::ToFilm(1, 1);
     Lens->LitBy = object.Add<Lighting>();
     Lens->LitBy->IsDefault = false;
     Lens->LitBy->Air = StudioLight();
@@ -50,7 +50,7 @@ void CameraView::Refresh() {
     const int width = std::max(RoundToInt(box.Width), 1), height = std::max(RoundToInt(box.Height), 1);
     // A sliding container's rounding must not cost a new texture each frame.
     if (std::abs(width - Picture->Width()) > 1 || std::abs(height - Picture->Height()) > 1)
-        Lens->Target = Picture = std::make_shared<Texture>(width, height);
+        Lens->Target = Picture = Texture::ToFilm(width, height);
 }
 
 ModelStage& ModelStage::Build(Widget& parent, std::string name, Anchors edges) {

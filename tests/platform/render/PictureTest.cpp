@@ -144,6 +144,24 @@ TEST_F(PictureTest, AFilmedTextureKeepsItsAlphaAndTheInterfaceStaysSharpAtALowRe
     EXPECT_THAT(display.Screenshot().At(100, 225), Shows(kRed));
 }
 
+TEST_F(PictureTest, ATextureToFilmIsClearUntilItsCameraFilmsIt) {
+    camera.Background = kBlue;
+    camera.Mask = 0;
+    AddQuad({0, 0, 2}, kRed);
+    Camera& showcase = world.Create("Showcase").Add<Camera>();
+    showcase.Clear = Camera::Clearing::Color;
+    showcase.Target = Texture::ToFilm(64, 64);
+    showcase.Owner().SetActive(false);
+    Object& root = world.Create("Interface");
+    root.Add<WidgetRoot>();
+    root.AddChild("View").Add<TextureView>().Picture = showcase.Target;
+
+    EXPECT_THAT(display.Screenshot().At(160, 90), Shows(kBlue));
+    showcase.Owner().SetActive(true);
+    engine.Frame();
+    EXPECT_THAT(display.Screenshot().At(160, 90), Shows(kRed));
+}
+
 TEST_F(PictureTest, SceneryShadowsFollowTheSunAndFiguresCastTheirOwnOnlyAtHighQuality) {
     ModelInstance& yard = SpawnYard();
     SpawnModel(world.Create("Walker"), "walker").Owner().SetPosition({-5, 0, -3});
@@ -158,6 +176,18 @@ TEST_F(PictureTest, SceneryShadowsFollowTheSunAndFiguresCastTheirOwnOnlyAtHighQu
     EXPECT_LT(Seen({-0.45f, 0, 0}).r, 0.9f * sunny) << "the ground darkens at the foot of a wall";
     yard.Owner().Get<Lighting>()->Air.ToSun.x *= -1;
     EXPECT_GT(Seen({2, 0, 0}).r, 0.9f * sunny);
+}
+
+TEST_F(PictureTest, ALevelThatTakesAnotherOnesPlaceCastsItsOwnShadows) {
+    ModelInstance& first = SpawnYard();
+    const int sunny = Seen({-2, 0, 0}).r;
+    ASSERT_LT(Seen({2, 0, 0}).r, 0.75f * sunny);
+    first.Owner().Destroy();
+    engine.Frame();
+    Lighting& place = *SpawnYard().Owner().Get<Lighting>();
+    place.Air.ToSun.x *= -1;
+    EXPECT_GT(Seen({2, 0, 0}).r, 0.9f * sunny);
+    EXPECT_LT(Seen({-2, 0, 0}).r, 0.75f * sunny);
 }
 
 TEST_F(PictureTest, LampsHighlightsAndFogColourWhatTheyReach) {

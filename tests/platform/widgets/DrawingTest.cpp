@@ -159,6 +159,44 @@ TEST_F(WidgetDrawing, ABakedPictureIsFoundByName) {
     ExpectRect(Ink(Paint()), {0, 25, 100, 50});
 }
 
+TEST_F(WidgetDrawing, BigPicturesThatAreNotShownAreLetGoOfPastTheBudgetAndReadAgain) {
+    // Three pictures hold half the budget more than it allows.
+    const int side = static_cast<int>(std::sqrt(Artwork::kBigPixelBudget / 2));
+    const TemporaryFolder content;
+    for (const char* name : {"a", "b", "c"})
+        Image(side, side, kGreen).Save(content / "baked/sprites" / (name + std::string(".png")));
+    widgets.Art().Sprites() = SpriteLibrary(content.Location());
+    const auto shown = [&] {
+        std::vector<std::weak_ptr<Texture>> pictures;
+        for (const Canvas::Batch& batch : canvas.Batches())
+            if (batch.Picture) pictures.push_back(batch.Picture);
+        return pictures;
+    };
+
+    Sprite& sprite = AddSprite(root, Box(0, 0, 100, 100), "a");
+    Paint();
+    const std::weak_ptr<Texture> first = shown().at(0);
+    for (const char* name : {"b", "c"}) {
+        sprite.SpriteName = name;
+        Paint();
+    }
+    const std::weak_ptr<Texture> last = shown().at(0);
+    sprite.SpriteName = "b";
+    Paint();
+    EXPECT_TRUE(first.expired()) << "the longest unseen goes";
+    EXPECT_FALSE(last.expired()) << "only as many as the budget needs";
+    sprite.SpriteName = "a";
+    ExpectRect(Ink(Paint()), {0, 0, 100, 100});
+
+    // Whatever the last frame showed stays, over the budget or not.
+    for (const char* name : {"b", "c"}) AddSprite(root, Box(0, 0, 100, 100), name);
+    Paint();
+    const std::vector<std::weak_ptr<Texture>> all = shown();
+    Paint();
+    ASSERT_EQ(all.size(), 3u);
+    for (const std::weak_ptr<Texture>& picture : all) EXPECT_FALSE(picture.expired());
+}
+
 TEST_F(WidgetDrawing, ASpriteThatIsMissingOrDamagedIsReportedOnce) {
     CapturedLog log;
     for (const char* name : {"absent", "absent", "icon:absent", "sizeless"}) AddSprite(root, {}, name);

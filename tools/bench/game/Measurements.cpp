@@ -198,8 +198,8 @@ void MeasureGrowth(const BenchOptions& options, Figures& figures) {
         display.Screenshot();
         last = Footprint::Of(game.GetWorld());
         if (strike == settling) settled = last;
-        fmt::print(stderr, "after strike {:>3}: {} objects, {} components, {:.2f} MB\n", strike, last.Objects,
-                   last.Components, last.HeapMegabytes);
+        fmt::print(stderr, "after strike {:>3}: {} objects, {} components, {:.2f} MB of heap, {:.2f} MB resident\n",
+                   strike, last.Objects, last.Components, last.HeapMegabytes, last.ResidentMegabytes);
     }
     figures.Note("growth_objects", static_cast<double>(last.Objects) - static_cast<double>(settled.Objects));
     figures.Note("growth_heap_mb", last.HeapMegabytes - settled.HeapMegabytes);

@@ -18,8 +18,12 @@ auto EntryFor(Copies& copies, const Pointer& source) {
 /// Pictures are premultiplied on the way, so that filtering leaves no dark fringe.
 void UploadRows(const Texture& texture, Texture::Rows rows) {
     if (rows.First == rows.End) return;
-    const auto first = texture.Picture().Pixels().begin();
-    std::vector<Pixel> pixels(first + rows.First * texture.Width(), first + rows.End * texture.Width());
+    const std::span<const Pixel> all = texture.Picture().Pixels();
+    // One to film into has no pixels, and is clear until it is filmed.
+    std::vector<Pixel> pixels =
+        all.empty()
+            ? std::vector<Pixel>(static_cast<std::size_t>(rows.End - rows.First) * texture.Width())
+            : std::vector<Pixel>(all.begin() + rows.First * texture.Width(), all.begin() + rows.End * texture.Width());
     if (!texture.HoldsData)
         for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, GL_RGBA, GL_UNSIGNED_BYTE,

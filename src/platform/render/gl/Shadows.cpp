@@ -47,7 +47,14 @@ void Shadows::Prepare(Shot& shot, Stage& stage) {
 }
 
 void Shadows::Sweep() {
-    std::erase_if(still_, [](const Still& still) { return !still.Place; });
+    for (auto still = still_.begin(); still != still_.end();) {
+        const auto next = std::next(still);
+        // The next place takes a map over. A new one would cost the driver a new texture, and it may keep the old one
+        // for a while after it is deleted.
+        if (!still->Place) spare_.splice(spare_.begin(), still_, still);
+        still = next;
+    }
+    if (!spare_.empty()) spare_.erase(std::next(spare_.begin()), spare_.end());
 }
 
 const ShadowMap* Shadows::StillMap(Shot& shot, Stage& stage) {
@@ -63,10 +70,17 @@ const ShadowMap* Shadows::StillMap(Shot& shot, Stage& stage) {
     if (casters.empty()) return nullptr;
 
     auto still = std::ranges::find_if(still_, [&](const Still& each) { return each.Place.Get() == shot.Place; });
-    if (still == still_.end()) still = still_.insert(still, {shot.Place});
+    const bool isNew = still == still_.end();
+    if (isNew) {
+        if (spare_.empty()) spare_.emplace_back();
+        still_.splice(still_.end(), spare_, spare_.begin());
+        still = std::prev(still_.end());
+        still->Place = shot.Place;
+        still->Drawn = 0;
+    }
     std::optional<ShadowMap>& kept = still->Map;
     if (kept && still->Drawn == hash) return &*kept;
-    shot.WarmsUp = !kept && !shot.Lens.Target;
+    shot.WarmsUp = isNew && !shot.Lens.Target;
     ShadowMap& map = kept && kept->Size() == size ? *kept : kept.emplace(size);
     map.Draw(resources_, casters, shot.Air.ToSun, area, shot.Place->Owner().Position().y);
     still->Drawn = hash;

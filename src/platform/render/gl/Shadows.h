@@ -14,7 +14,7 @@ public:
 
     /// Draws whichever maps are out of date, and points the shot at them.
     void Prepare(Shot& shot, Stage& stage);
-    /// Lets go of the maps of places that no longer exist.
+    /// Lets go of the maps of places that no longer exist, but for one that the next place takes over.
     void Sweep();
 
 private:
@@ -29,6 +29,8 @@ private:
 
     Resources& resources_;
     std::list<Still> still_;
+    /// At most one, whose place has gone, with its map for the next place.
+    std::list<Still> spare_;
     std::optional<ShadowMap> moving_;
 };
 

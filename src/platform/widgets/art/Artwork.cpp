@@ -6,7 +6,10 @@ namespace redoubt {
 namespace {
 
 constexpr const char* kIconFont = "MaterialIcons-Regular";
-constexpr std::size_t kPixelBudget = 24 << 20;
+/// The atlas starts afresh past this many pixels, three and a half of its pages; fifty strikes in a row fill half. Text
+/// that grows or shrinks leaves glyphs of many sizes behind, and each page costs its pixels twice: here and in the
+/// driver.
+constexpr std::size_t kPixelBudget = 8 << 20;
 constexpr int kLargestExactSide = 320;
 constexpr int kSideStep = 32;
 constexpr int kLargestSide = 2048;
@@ -25,22 +28,45 @@ std::uint64_t Bits(int value, int shift) {
 } // namespace
 
 void Artwork::BeginFrame() {
+    ++frame_;
+    LetGoOfUnseenPictures();
     if (atlas_.PixelCount() <= kPixelBudget) return;
     atlas_ = {};
     patches_.clear();
     glyphs_.clear();
+    big_.clear();
+    bigPixels_ = 0;
 }
 
 const Patch& Artwork::SpriteAt(const SpriteSource& source, Vec2 pixels) {
-    const glm::ivec2 size = source.Baked ? glm::ivec2(0) : glm::ivec2(RasterSide(pixels.x), RasterSide(pixels.y));
-    const auto [entry, isNew] = patches_.try_emplace(Bits(source.Id, 32) | Bits(size.x, 16) | Bits(size.y, 0));
+    const bool baked = !source.Baked.empty();
+    const glm::ivec2 size = baked ? glm::ivec2(0) : glm::ivec2(RasterSide(pixels.x), RasterSide(pixels.y));
+    const std::uint64_t key = Bits(source.Id, 32) | Bits(size.x, 16) | Bits(size.y, 0);
+    const auto [entry, isNew] = patches_.try_emplace(key);
     Patch& patch = entry->second;
-    if (isNew && source.Baked) {
-        patch = {source.Baked, {0, 0, 1, 1}, source.Size};
-    } else if (isNew) {
-        Log::Guard("a sprite", [&] { patch = atlas_.Add(Rasterize(source, size), Atlas::Border::RepeatEdge); });
+    if (isNew) {
+        Log::Guard("a sprite", [&] { patch = Make(source, size); });
+        if (patch.Picture && (baked || std::max(size.x, size.y) > Atlas::kLargestPacked)) {
+            const std::size_t area = patch.Picture->Picture().Pixels().size();
+            big_[key].Pixels = area;
+            bigPixels_ += area;
+        }
     }
+    if (const auto big = big_.find(key); big != big_.end()) big->second.LastDrawn = frame_;
     return patch;
+}
+
+Patch Artwork::Make(const SpriteSource& source, glm::ivec2 pixels) {
+    if (!source.Baked.empty()) {
+        const auto picture = std::make_shared<Texture>(Image::Load(source.Baked));
+        picture->Mipmaps = true;
+        return {picture, {0, 0, 1, 1}, source.Size};
+    }
+    Image image = Rasterize(source, pixels);
+    if (std::max(pixels.x, pixels.y) <= Atlas::kLargestPacked) return atlas_.Add(image, Atlas::Border::RepeatEdge);
+    // Not the atlas's own, whose count of pixels only grows, since this one may be let go of.
+    const Vec2 size(image.Width(), image.Height());
+    return {std::make_shared<Texture>(std::move(image)), {0, 0, 1, 1}, size};
 }
 
 Image Artwork::Rasterize(const SpriteSource& source, glm::ivec2 pixels) {
@@ -50,6 +76,21 @@ Image Artwork::Rasterize(const SpriteSource& source, glm::ivec2 pixels) {
     Image image(pixels.y, pixels.y, {255, 255, 255, 0});
     image.Paste(glyph.Picture, RoundToInt(glyph.Corner.x), RoundToInt(glyph.Corner.y));
     return image;
+}
+
+void Artwork::LetGoOfUnseenPictures() {
+    if (bigPixels_ <= kBigPixelBudget) return;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> unseen; // the frame last drawn in, and the key
+    for (const auto& [key, big] : big_)
+        if (big.LastDrawn + 1 < frame_) unseen.emplace_back(big.LastDrawn, key);
+    std::ranges::sort(unseen);
+    for (const auto& [frame, key] : unseen) {
+        if (bigPixels_ <= kBigPixelBudget) break;
+        // The renderer lets go of its copy once the picture has gone.
+        bigPixels_ -= big_.at(key).Pixels;
+        big_.erase(key);
+        patches_.erase(key);
+    }
 }
 
 const Artwork::Glyph& Artwork::GlyphAt(Font& font, char32_t character, float pixelSize, int subpixel, float spread) {

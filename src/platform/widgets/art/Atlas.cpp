@@ -7,7 +7,6 @@ namespace {
 
 /// A strike's interface fits on one page, so that its sprites and texts do not take turns between two draw calls.
 constexpr int kPageSize = 1536;
-constexpr int kLargestPacked = 320;
 /// Shelves come in heights that are multiples of this.
 constexpr int kShelfStep = 8;
 

@@ -19,7 +19,9 @@ public:
     /// What surrounds a picture, for filtering to blend with.
     enum class Border { Clear, RepeatEdge };
 
-    /// A big picture gets a texture of its own.
+    /// The longest side that is packed. A bigger picture gets a texture of its own.
+    static constexpr int kLargestPacked = 320;
+
     Patch Add(const Image& image, Border border);
     /// The area of all the textures made so far.
     std::size_t PixelCount() const { return pixelCount_; }

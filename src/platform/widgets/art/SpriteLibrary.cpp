@@ -73,9 +73,10 @@ SpriteSource SpriteLibrary::Load(std::string_view name) {
     if (file.extension() == ".svg") {
         source.Size = source.Vector.emplace(file).Size();
     } else {
-        source.Baked = std::make_shared<Texture>(Image::Load(file));
-        source.Baked->Mipmaps = true;
-        source.Size = {source.Baked->Width(), source.Baked->Height()};
+        // Reading it whole is what shows that it is sound.
+        const Image picture = Image::Load(file);
+        source.Baked = file;
+        source.Size = {picture.Width(), picture.Height()};
     }
     return source;
 }

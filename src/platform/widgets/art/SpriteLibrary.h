@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Texture.h"
+#include "platform/core/Files.h"
 #include "platform/widgets/art/Svg.h"
 
 namespace redoubt {
@@ -16,7 +16,8 @@ struct SpriteSource {
     /// Its natural size, which gives its shape and the scale of its slices.
     Vec2 Size{1, 1};
     std::optional<Svg> Vector;
-    TexturePtr Baked;
+    /// The file of a baked picture. Its pixels are read by whoever draws it, so that they can be let go of.
+    Path Baked;
     char32_t Icon = 0;
 };
 
