@@ -1,5 +1,7 @@
 #include "platform/widgets/art/Artwork.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace redoubt {
