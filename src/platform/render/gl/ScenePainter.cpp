@@ -117,6 +117,8 @@ void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
         glFlush();
         unsent = 0;
     }
+    // The rest of the opaque picture goes too, so that they fill it while this one sets up the sky and the effects.
+    if (software_ && unsent > 0 && pass < Pass::SeeThrough) glFlush();
 }
 
 void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
