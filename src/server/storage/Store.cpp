@@ -56,11 +56,14 @@ std::vector<Store::Job> Store::WaitForJobs(const std::stop_token& stop) {
 void Store::RunTogether(std::vector<Job>& jobs) {
     try {
         sql_.Run("BEGIN IMMEDIATE");
+        tables_.Refresh();
         for (Job& job : jobs) Run(job);
         sql_.Run("COMMIT");
+        tables_.KeepBoardChanges();
         checkpointer_.Wake();
     } catch (const std::exception&) {
         sql_.TryScript("ROLLBACK");
+        tables_.UndoBoardChanges(0);
         for (Job& job : jobs) job.Failure = std::current_exception();
     }
     for (Job& job : jobs) {
@@ -74,6 +77,7 @@ void Store::RunTogether(std::vector<Job>& jobs) {
 
 void Store::Run(Job& job) {
     sql_.Run("SAVEPOINT job");
+    const std::size_t boardChanges = tables_.BoardChanges();
     try {
         (*job.Work)(tables_);
     } catch (const std::exception&) {
@@ -81,6 +85,7 @@ void Store::Run(Job& job) {
         if (!sql_.InTransaction()) throw;
         job.Failure = std::current_exception();
         sql_.Run("ROLLBACK TO job");
+        tables_.UndoBoardChanges(boardChanges);
     }
     sql_.Run("RELEASE job");
 }

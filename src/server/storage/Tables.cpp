@@ -1,5 +1,6 @@
 #include "server/storage/Tables.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/record/RecordError.h"
@@ -9,33 +10,18 @@
 namespace redoubt {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kMaxListedNameLength = 40;
 
+// The leaderboards are kept in memory, and read from the players' rows at the start.
 constexpr const char* kSchema = R"(
     CREATE TABLE players (
         number INTEGER PRIMARY KEY,
         id TEXT NOT NULL UNIQUE,
         name, xp, trophy, -- copies from the record, for the leaderboards
         password_hash, locked, later_money, later_trophy, later_gold, later_invitations, later_support,
-        last_later_reply, last_later_time, invitations_paid, guesses, first_guess_time, week, weekly_score, record);
-
-    CREATE TABLE scores (
-        board INTEGER, player INTEGER, score INTEGER, shield_until INTEGER,
-        PRIMARY KEY (board, player)) WITHOUT ROWID;
-    CREATE INDEX scores_in_order ON scores (board, score DESC, player, shield_until);
-
-    -- A rank is a sum over a few thousand distinct scores, instead of a count over every player.
-    CREATE TABLE score_counts (
-        board INTEGER, score INTEGER, players INTEGER,
-        PRIMARY KEY (board, score)) WITHOUT ROWID;
-    CREATE TRIGGER score_added AFTER INSERT ON scores BEGIN
-        INSERT INTO score_counts VALUES (new.board, new.score, 1) ON CONFLICT DO UPDATE SET players = players + 1;
-    END;
-    CREATE TRIGGER score_removed AFTER DELETE ON scores BEGIN
-        UPDATE score_counts SET players = players - 1 WHERE board = old.board AND score = old.score;
-        DELETE FROM score_counts WHERE board = old.board AND score = old.score AND players = 0;
-    END;
+        last_later_reply, last_later_time, invitations_paid, guesses, first_guess_time, week, weekly_score, record,
+        shield_until); -- a copy too, and last because the first version had none
 
     CREATE TABLE results (digest TEXT PRIMARY KEY, time INTEGER) WITHOUT ROWID;
     CREATE INDEX results_by_time ON results (time);
@@ -43,8 +29,32 @@ constexpr const char* kSchema = R"(
     CREATE TABLE competition (open_week INTEGER);
     INSERT INTO competition VALUES (0);
 
-    PRAGMA user_version = 1;
+    PRAGMA user_version = 2;
 )";
+
+/// The first version kept the leaderboards in tables of their own, which took most of the pages that a raid wrote.
+constexpr const char* kFromFirstVersion = R"(
+    ALTER TABLE players ADD COLUMN shield_until;
+    UPDATE players SET shield_until = ifnull(
+        (SELECT shield_until FROM scores WHERE board = -1 AND player = number),
+        -- A locked player was on no board.
+        CASE WHEN NOT json_valid(record) THEN 0
+             WHEN json_type(record, '$.shield_finish_time') = 'integer' THEN json_extract(record, '$.shield_finish_time')
+             ELSE 0 END);
+    DROP TABLE scores; -- with its index and triggers
+    DROP TABLE score_counts;
+    PRAGMA user_version = 2;
+)";
+
+std::optional<Score> OnTrophyBoard(bool locked, int trophy, std::int64_t shieldUntil) {
+    if (locked) return std::nullopt;
+    return Score{trophy, shieldUntil};
+}
+
+std::optional<Score> OnWeeklyBoard(bool locked, int week, int score, int openWeek) {
+    if (locked || week != openWeek || score <= 0) return std::nullopt;
+    return Score{score};
+}
 
 } // namespace
 
@@ -52,9 +62,56 @@ void Tables::Prepare() {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
     if (version == 0) {
         sql_.RunScript(kSchema);
+    } else if (version == 1) {
+        sql_.RunScript(kFromFirstVersion);
     } else if (version != kSchemaVersion) {
         throw std::runtime_error("the server's database was written by a later version");
     }
+    prepared_ = true;
+    ReadBoards();
+}
+
+void Tables::Refresh() {
+    // Only commits by other connections change this number.
+    const std::int64_t version = sql_.Scalar("PRAGMA data_version");
+    if (version != dataVersion_) boardsStale_ = true;
+    dataVersion_ = version;
+    if (boardsStale_ && prepared_) ReadBoards();
+}
+
+void Tables::UndoBoardChanges(std::size_t mark) noexcept {
+    try {
+        boards_.UndoTo(mark);
+    } catch (const std::exception&) {
+        boardsStale_ = true; // Read again at the start of the next transaction.
+    }
+}
+
+void Tables::ReadBoards() {
+    const int openWeek = OpenWeek();
+    std::vector<Board::Listing> trophies;
+    std::vector<Board::Listing> weekly;
+    int latestWeek = 0;
+    for (SqlRows rows = sql_.Query("SELECT number, locked, trophy, shield_until, week, weekly_score FROM players");
+         rows.Next();) {
+        const int number = rows.Int();
+        const bool locked = rows.Int() != 0;
+        const int trophy = rows.Int();
+        const std::int64_t shieldUntil = rows.Int64();
+        const int week = rows.Int();
+        const int weeklyScore = rows.Int();
+        if (const auto score = OnTrophyBoard(locked, trophy, shieldUntil)) trophies.emplace_back(number, *score);
+        if (const auto score = OnWeeklyBoard(locked, week, weeklyScore, openWeek)) weekly.emplace_back(number, *score);
+        latestWeek = std::max(latestWeek, week);
+    }
+    boards_.Reset(Board(std::move(trophies)), openWeek, Board(std::move(weekly)));
+    latestWeek_ = latestWeek;
+    boardsStale_ = false;
+}
+
+const Board* Tables::BoardOf(int board) const {
+    if (board == kTrophyBoard) return &boards_.Trophies();
+    return board == boards_.OpenWeek() ? &boards_.Weekly() : nullptr;
 }
 
 void Tables::Verify() {
@@ -76,31 +133,21 @@ void Tables::Save(const Player& player) {
     // The ranking screen splits its rows at commas.
     const std::string name = Utf8Prefix(RemoveCharacters(player.Text("name"), ",\n"), kMaxListedNameLength);
     const int trophy = player.Current(Counter::Trophy);
+    const int shieldUntil = player.Int("shield_finish_time");
     const LaterQueue& later = player.Later;
-    sql_.Run(R"(UPDATE players SET name = ?, xp = ?, trophy = ?, password_hash = ?, locked = ?,
+    sql_.Run(R"(UPDATE players SET name = ?, xp = ?, trophy = ?, shield_until = ?, password_hash = ?, locked = ?,
                     later_money = ?, later_trophy = ?, later_gold = ?, later_invitations = ?, later_support = ?,
                     last_later_reply = ?, last_later_time = ?, invitations_paid = ?, guesses = ?, first_guess_time = ?,
                     week = ?, weekly_score = ?, record = ?
                 WHERE number = ?)",
-             name, player.Int("xp"), trophy, player.PasswordHash, player.Locked, later[Counter::Money],
+             name, player.Int("xp"), trophy, shieldUntil, player.PasswordHash, player.Locked, later[Counter::Money],
              later[Counter::Trophy], later[Counter::Gold], later[Counter::Invitations], later.SupportAnswer,
              player.LastLaterReply, player.LastLaterTime, player.InvitationsPaid, player.Guesses, player.FirstGuessTime,
              player.Week, player.WeeklyScore, player.Record.ToJson(), player.Number);
 
-    SetScore(kTrophyBoard, player, !player.Locked, trophy);
-    if (player.Week >= OpenWeek())
-        SetScore(player.Week, player, !player.Locked && player.WeeklyScore > 0, player.WeeklyScore);
-}
-
-void Tables::SetScore(int board, const Player& player, bool listed, int score) {
-    // A row that is already right is left alone, so that most updates write a single page.
-    const int shieldUntil = board == kTrophyBoard ? player.Int("shield_finish_time") : 0;
-    sql_.Run("DELETE FROM scores WHERE board = ? AND player = ? AND NOT (? AND score = ? AND shield_until = ?)", board,
-             player.Number, listed, score, shieldUntil);
-    if (listed) {
-        sql_.Run("INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", board, player.Number, score,
-                 shieldUntil);
-    }
+    boards_.SetTrophies(player.Number, OnTrophyBoard(player.Locked, trophy, shieldUntil));
+    boards_.SetWeekly(player.Number, OnWeeklyBoard(player.Locked, player.Week, player.WeeklyScore, boards_.OpenWeek()));
+    latestWeek_ = std::max(latestWeek_, player.Week);
 }
 
 std::optional<Player> Tables::PlayerById(std::string_view id) {
@@ -138,45 +185,33 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
 }
 
 std::vector<std::string> Tables::Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle) {
-    const std::int64_t start = shuffle % (sql_.Scalar("SELECT max(number) FROM players") + 1);
-    // Walks the trophy board both ways from the place (trophy, start).
-    SqlRows rows = sql_.Query(R"(
-        WITH open AS NOT MATERIALIZED (
-            SELECT player, score FROM scores INDEXED BY scores_in_order WHERE board = ?1 AND shield_until <= ?2)
-        SELECT id FROM players WHERE number IN (
-            SELECT * FROM (
-                SELECT * FROM (SELECT player FROM open WHERE score = ?3 AND player > ?4 ORDER BY player LIMIT ?6)
-                UNION ALL
-                SELECT * FROM (SELECT player FROM open WHERE score < ?3 AND score >= ?3 - ?5
-                               ORDER BY score DESC, player LIMIT ?6)
-                LIMIT ?6)
-            UNION ALL
-            SELECT * FROM (
-                SELECT * FROM (SELECT player FROM open WHERE score = ?3 AND player <= ?4 ORDER BY player DESC LIMIT ?6)
-                UNION ALL
-                SELECT * FROM (SELECT player FROM open WHERE score > ?3 AND score <= ?3 + ?5
-                               ORDER BY score, player DESC LIMIT ?6)
-                LIMIT ?6)))",
-                              kTrophyBoard, now, trophy, start, reach, count);
+    const auto start = static_cast<int>(shuffle % (sql_.Scalar("SELECT max(number) FROM players") + 1));
+    std::vector<int> numbers = boards_.Trophies().Around(trophy, start, reach, count, now);
+    std::ranges::sort(numbers);
     std::vector<std::string> ids;
-    while (rows.Next()) ids.push_back(rows.Text());
+    for (const int number : numbers) {
+        SqlRows row = sql_.Query("SELECT id FROM players WHERE number = ?", number);
+        if (row.Next()) ids.push_back(row.Text());
+    }
     return ids;
 }
 
 std::vector<Standing> Tables::Leaders(int board, int count) {
-    SqlRows rows = sql_.Query(R"(SELECT player, score, name, xp, trophy FROM scores JOIN players ON number = player
-                                 WHERE board = ? ORDER BY score DESC, player LIMIT ?)",
-                              board, count);
+    const Board* listed = BoardOf(board);
+    if (!listed) return {};
     std::vector<Standing> leaders;
-    while (rows.Next()) leaders.push_back({rows.Int(), rows.Int(), rows.Text(), rows.Int(), rows.Int()});
+    for (const int number : listed->Best(count)) {
+        SqlRows row = sql_.Query("SELECT name, xp, trophy FROM players WHERE number = ?", number);
+        if (!row.Next()) continue;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the board has just named the player.
+        leaders.push_back({number, listed->Find(number)->Points, row.Text(), row.Int(), row.Int()});
+    }
     return leaders;
 }
 
 int Tables::Rank(int board, int playerNumber) {
-    return static_cast<int>(sql_.Scalar(
-        R"(SELECT 1 + (SELECT ifnull(sum(players), 0) FROM score_counts WHERE board = own.board AND score > own.score)
-           FROM scores AS own WHERE board = ? AND player = ?)",
-        board, playerNumber));
+    const Board* listed = BoardOf(board);
+    return listed ? listed->Rank(playerNumber) : 0;
 }
 
 int Tables::OpenWeek() {
@@ -185,7 +220,16 @@ int Tables::OpenWeek() {
 
 void Tables::SetOpenWeek(int week) {
     sql_.Run("UPDATE competition SET open_week = ?", week);
-    sql_.Run("DELETE FROM scores WHERE board > ? AND board < ?", kTrophyBoard, week);
+    std::vector<Board::Listing> weekly;
+    if (week <= latestWeek_) { // Scores for that week may have been noted already.
+        for (SqlRows rows = sql_.Query("SELECT number, locked, weekly_score FROM players WHERE week = ?", week);
+             rows.Next();) {
+            const int number = rows.Int();
+            const bool locked = rows.Int() != 0;
+            if (const auto score = OnWeeklyBoard(locked, week, rows.Int(), week)) weekly.emplace_back(number, *score);
+        }
+    }
+    boards_.StartWeek(week, Board(std::move(weekly)));
 }
 
 bool Tables::NoteResult(std::string_view digest, std::int64_t now) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/storage/Boards.h"
 #include "server/storage/Player.h"
 
 namespace redoubt {
@@ -19,6 +20,8 @@ struct Standing {
     std::string Name;
     int Xp = 0;
     int Trophy = 0;
+
+    bool operator==(const Standing&) const = default;
 };
 
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
@@ -29,7 +32,8 @@ public:
 
     explicit Tables(Sqlite& sql) : sql_(sql) {}
 
-    /// Creates the tables of a new database, and refuses one that a later version wrote.
+    /// Creates the tables of a new database or brings an older one up to date, refuses one that a later version wrote,
+    /// and reads the boards.
     void Prepare();
     /// Reads everything, which takes long in a big database. Throws `DamagedDatabase`.
     void Verify();
@@ -64,9 +68,25 @@ public:
     void ForgetResultsBefore(std::int64_t time);
 
 private:
-    void SetScore(int board, const Player& player, bool listed, int score);
+    friend class Store;
+
+    /// Call at the start of each transaction. Reads the boards again if another connection has changed the database.
+    void Refresh();
+    /// The boards follow a rollback of the database to the moment when `BoardChanges` returned `mark`.
+    std::size_t BoardChanges() const { return boards_.Changes(); }
+    void UndoBoardChanges(std::size_t mark) noexcept;
+    /// Call after a commit.
+    void KeepBoardChanges() { boards_.Forget(); }
+
+    void ReadBoards();
+    const Board* BoardOf(int board) const;
 
     Sqlite& sql_;
+    Boards boards_;
+    bool prepared_ = false;
+    bool boardsStale_ = true;
+    std::int64_t dataVersion_ = 0;
+    int latestWeek_ = 0; ///< No player's week is later.
 };
 
 } // namespace redoubt
