@@ -32,8 +32,8 @@ std::optional<std::string> SetDamagedDatabaseAside(const std::filesystem::path& 
         Store(dataDir).Transact([](Tables& tables) { tables.Verify(); });
         return std::nullopt;
     } catch (const DamagedDatabase& damage) {
-        Store::SetAside(dataDir);
-        return damage.what();
+        const std::filesystem::path aside = Store::SetAside(dataDir);
+        return fmt::format("{}; it is kept as {}", damage.what(), aside.filename().string());
     }
 }
 

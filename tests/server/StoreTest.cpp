@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/core/Files.h"
+#include "server/Admin.h"
 
 namespace redoubt {
 namespace {
@@ -105,6 +106,28 @@ TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
         EXPECT_EQ(Listed(tables, 12), (std::vector{2, 3}));
         EXPECT_EQ(tables.Rank(12, 1), 0);
     });
+}
+
+TEST(Store, ADamagedDatabaseIsSetAsideWithoutReplacingOneSetAsideBefore) {
+    using testing::HasSubstr;
+    using testing::Optional;
+    const TemporaryFolder folder;
+    {
+        Store store(folder.Location());
+        AddPlayers(store, {7});
+    }
+    EXPECT_EQ(SetDamagedDatabaseAside(folder.Location()), std::nullopt);
+    Store(folder.Location()).Transact([](Tables& tables) { EXPECT_TRUE(tables.PlayerById("0")); });
+
+    WriteFile(folder / "server.db", "first damage");
+    EXPECT_THAT(SetDamagedDatabaseAside(folder.Location()), Optional(HasSubstr("server.db.damaged")));
+    Store(folder.Location()).Transact([](Tables& tables) { EXPECT_FALSE(tables.PlayerById("0")); });
+    WriteFile(folder / "server.db", "second damage");
+    EXPECT_THAT(SetDamagedDatabaseAside(folder.Location()), Optional(HasSubstr("server.db.damaged2")));
+
+    EXPECT_EQ(ReadFile(folder / "server.db.damaged"), "first damage");
+    EXPECT_EQ(ReadFile(folder / "server.db.damaged2"), "second damage");
+    EXPECT_FALSE(Store::Exists(folder.Location()));
 }
 
 /// How the first version stored players and boards, and answered from them.

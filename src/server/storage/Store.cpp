@@ -1,5 +1,9 @@
 #include "server/storage/Store.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace redoubt {
@@ -18,10 +22,18 @@ bool Store::Exists(const std::filesystem::path& dataDir) {
     return std::filesystem::exists(dataDir / kFileName);
 }
 
-void Store::SetAside(const std::filesystem::path& dataDir) {
+std::filesystem::path Store::SetAside(const std::filesystem::path& dataDir) {
+    constexpr std::array kParts = {"-wal", "-shm", ""};
     const std::string file = dataDir / kFileName;
-    for (const char* part : {"-wal", "-shm", ""})
-        if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, file + ".damaged" + part);
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(kParts, [&](const char* part) { return std::filesystem::exists(name + part); });
+    };
+    // An earlier damaged copy may be the only one of some accounts, and a log must not be joined to another database.
+    std::string aside = file + ".damaged";
+    for (int copy = 2; taken(aside); ++copy) aside = fmt::format("{}.damaged{}", file, copy);
+    for (const char* part : kParts)
+        if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, aside + part);
+    return aside;
 }
 
 Store::Store(const std::filesystem::path& dataDir)

@@ -19,8 +19,9 @@ namespace redoubt {
 class Store {
 public:
     static bool Exists(const std::filesystem::path& dataDir);
-    /// Renames the database and its log, which nobody may have open.
-    static void SetAside(const std::filesystem::path& dataDir);
+    /// Renames the database and its log, which nobody may have open, to a name that no earlier one has. Returns that
+    /// name.
+    static std::filesystem::path SetAside(const std::filesystem::path& dataDir);
 
     /// Makes the folder and the database when they are missing. Throws `std::runtime_error`.
     explicit Store(const std::filesystem::path& dataDir);
