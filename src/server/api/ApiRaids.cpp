@@ -34,11 +34,14 @@ void SufferRaid(Player& victim, const ClientLog& raid) {
 ApiReply Api::FindOpponent(const Call& call) {
     const int trophy = call.IntArgument(0);
     const int count = std::clamp(call.IntArgument(1), 1, kMaxCandidates);
+    // Drawn here, so that the store's thread, which every request waits for, does nothing but the database's work.
     const std::uint32_t shuffle = crypto::RandomBelow(std::numeric_limits<std::uint32_t>::max());
+    const std::uint32_t pick = crypto::RandomBelow(std::numeric_limits<std::uint32_t>::max());
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
         const std::vector<std::string> ids = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
-        return {ids.empty() ? kNone : ids[crypto::RandomBelow(static_cast<std::uint32_t>(ids.size()))]};
+        // At most a few hundred candidates: the remainder is as good as uniform.
+        return {ids.empty() ? kNone : ids[pick % ids.size()]};
     });
 }
 
