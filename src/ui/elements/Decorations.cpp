@@ -7,6 +7,8 @@ namespace redoubt {
 namespace {
 
 constexpr float kRadarTurnSeconds = 2;
+/// The share of the visible width that a tap on a list's edge indicator scrolls, so that a card stays in sight.
+constexpr float kPageTurn = 0.8f;
 
 Widget& Window(Widget& parent, std::string name, Anchors edges) {
     Widget& window = kit::Group(parent, std::move(name), edges);
@@ -14,10 +16,19 @@ Widget& Window(Widget& parent, std::string name, Anchors edges) {
     return window;
 }
 
-Widget& Indicator(Widget& parent, Vec2 side, std::string_view icon) {
-    Sprite& disc = kit::Picture(parent, "Indicator", Anchors::Around(side, {32, 32}), "disc", Tone::Accent);
+/// A tap on it turns the list by most of a page that way, instead of landing on the card beneath.
+Widget& Indicator(Widget& parent, std::string name, Vec2 side, std::string_view icon, ScrollView& list,
+                  float direction) {
+    Button& arrow = kit::BlankButton(parent, std::move(name), Anchors::Around(side, {32, 32}), ButtonKind::Bare);
+    Sprite& disc = kit::Picture(arrow, "Disc", {}, "disc", Tone::Accent);
     kit::Picture(disc, "Icon", {}, icon, Tone::Backdrop);
-    return disc;
+    arrow.Clicked.Connect([target = Ref<ScrollView>(list), direction] {
+        if (!target) return;
+        const float visible = target->VisibleFraction();
+        if (visible >= 1) return;
+        target->SetValue(Clamp(target->Value() + direction * kPageTurn * visible / (1 - visible), 0.0f, 1.0f));
+    });
+    return arrow;
 }
 
 } // namespace
@@ -139,8 +150,8 @@ GUIScrollViewAdditional& GUIScrollViewAdditional::Build(Widget& parent, ScrollVi
     Widget& box = kit::Group(parent, "Indicators", list.Edges);
     auto& arrows = box.Owner().Add<GUIScrollViewAdditional>();
     arrows.list_ = list;
-    arrows.LeftIndicator = Indicator(box, spot::kLeft, "icon:chevron_left");
-    arrows.RightIndicator = Indicator(box, spot::kRight, "icon:chevron_right");
+    arrows.LeftIndicator = Indicator(box, "ScrollLeft", spot::kLeft, "icon:chevron_left", list, -1);
+    arrows.RightIndicator = Indicator(box, "ScrollRight", spot::kRight, "icon:chevron_right", list, 1);
     return arrows;
 }
 
