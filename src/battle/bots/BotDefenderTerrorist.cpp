@@ -76,6 +76,7 @@ bool BotDefenderTerrorist::CanShootAt(const StrikerCover* cover) const {
 
 void BotDefenderTerrorist::ResetHealthBar(const TowerData& dbTower, const ClientTower& tower) {
     GUIDefenderHealth& bar = *MyTower->GuiDefenderHealth;
+    bar.Anchor = Head->Position() + HealthPosOffset;
     bar.SetHealth(1);
     bar.lblName->Text = dbTower.Name;
     bar.icnRank->SpriteName = Format("rank {0}", Funcs::TowerRank(tower.Level));

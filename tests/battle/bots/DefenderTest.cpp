@@ -2,6 +2,7 @@
 #include "battle/bots/Arena.h"
 #include "battle/bots/gun/GunEffects.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/effects/Effect.h"
 #include "platform/widgets/Sprite.h"
 #include "support/Near.h"
@@ -68,6 +69,30 @@ TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnTheP
             body.Child("HandL").Position(),
             IsNear((hasShield ? *defender->RiotShield : defender->Weapon->Owner()).Child("GripL").Position(), 0.03f));
         for (const char* foot : {"FootL", "FootR"}) EXPECT_NEAR(body.Child(foot).Position().y, 0.09f, 0.03f);
+    }
+}
+
+TEST_F(Defender, HisHealthBarHangsOverHisHeadThroughWallsAndClearOfTheOthers) {
+    const BotDefenderTerrorist* defenders[] = {&AddDefender({0, 0, 10}), &AddDefender({-3, 0, 45}),
+                                               &AddDefender({3, 0, 45}), &AddDefender({0, 0, 52})};
+    AddWall({0, 0, 5}, {6, 3, 0.3f});
+    Begin();
+    Game.Run(0.5f);
+    const Camera& camera = *PlayerAssets::Me->FPSCamera;
+    std::vector<Rect> bars;
+    for (const BotDefenderTerrorist* defender : defenders) {
+        const GUIDefenderHealth& bar = *defender->MyTower->GuiDefenderHealth;
+        const Rect box = bar.Me->PixelRect();
+        const Vec3 head = camera.WorldToScreen(defender->Head->Position());
+        EXPECT_EQ(bar.Me->Alpha, 1);
+        EXPECT_EQ(bar.lblName->Alpha, 1);
+        EXPECT_NEAR(box.Centre().x, head.x, 1);
+        EXPECT_GT(box.Y, head.y);
+        EXPECT_NEAR(box.Width, GUIDefenderHealth::kSize.x * camera.PixelSize().y / kUiHeight, 1);
+        for (const Rect& other : bars)
+            EXPECT_TRUE(box.Y >= other.Max().y || other.Y >= box.Max().y || box.X >= other.Max().x ||
+                        other.X >= box.Max().x);
+        bars.push_back(box);
     }
 }
 
