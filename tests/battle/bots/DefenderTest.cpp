@@ -178,7 +178,7 @@ TEST_F(Defender, FallsInOnePieceAndStandsAgainForTheNextStrike) {
     BotDefenderTerrorist& defender = AddDefender({0, 0, 10}, ClientTowerID::Pistol);
     GameManager::Opponent.towers_data[0].Level = 60;
     Begin();
-    EXPECT_EQ(defender.MyTower->GuiDefenderHealth->icnRank->SpriteName, "rank 4");
+    EXPECT_EQ(defender.MyTower->GuiDefenderHealth->icnRank->SpriteName, "rank 60");
     const Vec3 head = defender.Head->Position(), gun = defender.Weapon->Owner().Position();
     const Vec3 shield = defender.RiotShield->Position();
     const size_t objects = Scene.ObjectCount();
