@@ -18,6 +18,8 @@ private:
     void LateUpdate() override;
 
     SpecialTower::SpecialTowerID IndicatorType{};
+    /// Of the screen's height: the lowest that a marker for something behind the player sits.
+    float MinHeightFraction = 0.4f;
     Ref<GUIOppBaseTower> Effect;
     Ref<Widget> icnFlash;
 };
