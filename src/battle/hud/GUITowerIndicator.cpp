@@ -15,17 +15,21 @@ namespace {
 /// Fractions of the screen.
 constexpr float kEdge = 0.04f;
 constexpr float kInViewAlpha = 0.4f;
+/// UI units.
+constexpr float kMarkerSize = 38;
 
 } // namespace
 
-GUITowerIndicator& GUITowerIndicator::Build(Widget& parent, SpecialTower::SpecialTowerID type) {
+GUITowerIndicator& GUITowerIndicator::Build(Widget& parent, SpecialTower::SpecialTowerID type,
+                                            const GUITowerIndicator* clearOf) {
     const bool isBomb = type == SpecialTower::SpecialTowerID::Bomb;
     const Tone tone = isBomb ? Tone::Accent : Tone::Money;
-    auto& icon = GUIOppBaseTower::Build(parent, isBomb ? "BombIndicator" : "SafeIndicator", 38,
+    auto& icon = GUIOppBaseTower::Build(parent, isBomb ? "BombIndicator" : "SafeIndicator", kMarkerSize,
                                         isBomb ? "icon strike Bomb" : "icon strike Safe", tone);
     auto& indicator = icon.Owner().Add<GUITowerIndicator>();
     indicator.IndicatorType = type;
     indicator.Effect = icon;
+    indicator.clearOf_ = clearOf;
     indicator.icnFlash = kit::Group(*icon.IconMain, "Flash");
     kit::Picture(*indicator.icnFlash, "Arrow", Anchors::At(spot::kRight, {18, 18}, {20, 0}), "map pointer", tone);
     return indicator;
@@ -51,6 +55,13 @@ void GUITowerIndicator::LateUpdate() {
         isPinned = false;
     }
     if (isPinned && isBehind) place.y = std::max(place.y, MinHeightFraction);
+    // Both objects behind the player and to one side would put one marker exactly over the other.
+    const Vec2 units = kUiHeight * Vec2(camera.PixelSize().x / camera.PixelSize().y, 1);
+    if (isPinned && clearOf_ && clearOf_->IsRunning() && clearOf_->isPinned_ &&
+        glm::all(glm::lessThan(glm::abs(place - clearOf_->place_) * units, Vec2(kMarkerSize))))
+        place.y = clearOf_->place_.y + kMarkerSize / units.y;
+    place_ = place;
+    isPinned_ = isPinned;
 
     Effect->IconMain->Alpha = isPinned ? 1 : kInViewAlpha;
     Effect->ShowEffect(isPinned);

@@ -78,7 +78,7 @@ void WidgetStrike::BuildLayout() {
 void WidgetStrike::BuildFeedback(Widget& main) {
     GUIHitmanager::Build(main);
     BombIndicator = GUITowerIndicator::Build(main, SpecialTower::SpecialTowerID::Bomb);
-    SafeIndicator = GUITowerIndicator::Build(main, SpecialTower::SpecialTowerID::Safe);
+    SafeIndicator = GUITowerIndicator::Build(main, SpecialTower::SpecialTowerID::Safe, BombIndicator.Get());
     GUICrossHair::Build(main);
     Progress = GUIStrikeProgress::Build(main, Anchors::At(spot::kBottom, {340, 76}, {0, 150}));
     SampleBonusEffect = GUIBonusEffect::Build(main, Anchors::At(spot::kTop, {92, 92}, {0, -140}));

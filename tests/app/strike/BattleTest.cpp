@@ -89,7 +89,7 @@ TEST_F(Battle, ABaseWithoutDefendersGivesItsStarAtOnceAndTheThirdStarStopsTheClo
     EXPECT_EQ(Hud().BattleTime, left);
 }
 
-TEST_F(Battle, TheBombsMarkerSitsOnItInViewAndAtTheEdgeAtItsHeightOutside) {
+TEST_F(Battle, TheMarkersSitOnTheirObjectsInViewAndAtTheEdgeOutsideWithoutHidingEachOther) {
     BeginMission();
     const Camera& camera = *PlayerAssets::Me->FPSCamera;
     Object& bomb = GameManager::SpecialTowers[0]->Owner();
@@ -123,6 +123,17 @@ TEST_F(Battle, TheBombsMarkerSitsOnItInViewAndAtTheEdgeAtItsHeightOutside) {
                         0, 0.5f);
         }
     }
+
+    // Both behind the player and to one side: the safe's marker rises clear of the bomb's.
+    bomb.SetPosition(eye - ahead * 20.0f - right * 10.0f - kUp * 1.0f);
+    GameManager::SpecialTowers[1]->Owner().SetPosition(eye - ahead * 26.0f - right * 10.0f - kUp * 1.0f);
+    game.Wait(0.1f);
+    const Rect bombMark = marker.IconMain->PixelRect();
+    const Rect safeMark = game.GetWorld().Find("SafeIndicator")->Get<GUIOppBaseTower>()->IconMain->PixelRect();
+    EXPECT_NEAR(bombMark.Centre().x, 0.04f * camera.PixelSize().x, 1);
+    EXPECT_NEAR(bombMark.Centre().y, 0.4f * camera.PixelSize().y, 1);
+    EXPECT_NEAR(safeMark.Centre().x, bombMark.Centre().x, 1);
+    EXPECT_GE(safeMark.Y, bombMark.Max().y - 0.5f);
 }
 
 TEST_F(Battle, KeysPressTheButtonsAndThePointerIsFreedForATap) {
