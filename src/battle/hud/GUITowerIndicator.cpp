@@ -55,6 +55,8 @@ void GUITowerIndicator::LateUpdate() {
         isPinned = false;
     }
     if (isPinned && isBehind) place.y = std::max(place.y, MinHeightFraction);
+    // Something almost straight beside the player projects far above or below the screen.
+    if (isPinned) place.y = Clamp(place.y, kEdge, 1 - kEdge);
     // Both objects behind the player and to one side would put one marker exactly over the other.
     const Vec2 units = kUiHeight * Vec2(camera.PixelSize().x / camera.PixelSize().y, 1);
     if (isPinned && clearOf_ && clearOf_->IsRunning() && clearOf_->isPinned_ &&

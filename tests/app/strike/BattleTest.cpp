@@ -106,6 +106,7 @@ TEST_F(Battle, TheMarkersSitOnTheirObjectsInViewAndAtTheEdgeOutsideWithoutHiding
         {"in view", eye + ahead * 20.0f - kUp * 1.0f, false, -1},
         {"far to the right", eye + ahead * 5.0f + right * 40.0f - kUp * 1.0f, true, 0.96f},
         {"far to the left and above", eye + ahead * 5.0f - right * 40.0f + kUp * 2.0f, true, 0.04f},
+        {"beside the player, below his eyes", eye + ahead * 0.5f + right * 20.0f - kUp * 1.5f, true, 0.96f},
     };
     for (const auto& [where, place, pinned, x] : cases) {
         SCOPED_TRACE(where);
@@ -114,13 +115,14 @@ TEST_F(Battle, TheMarkersSitOnTheirObjectsInViewAndAtTheEdgeOutsideWithoutHiding
         const Vec3 seen = camera.WorldToViewport(GameManager::SpecialTowers[0]->TargetPosition());
         const Anchors& edges = marker.IconMain->Edges;
         EXPECT_NEAR(edges.Left.Relative, pinned ? x : seen.x, 1e-3f);
-        EXPECT_NEAR(edges.Bottom.Relative, seen.y, 1e-3f);
+        EXPECT_NEAR(edges.Bottom.Relative, pinned ? Clamp(seen.y, 0.04f, 0.96f) : seen.y, 1e-3f);
         EXPECT_EQ(marker.IconMain->Alpha, pinned ? 1 : 0.4f);
         EXPECT_EQ(flash.IsActiveSelf(), pinned);
         if (pinned) {
-            const Vec2 outward = (Vec2(x, seen.y) - 0.5f) * camera.PixelSize();
-            EXPECT_NEAR(DeltaAngle(EulerAngles(flash.LocalRotation()).z, glm::degrees(std::atan2(outward.y, outward.x))),
-                        0, 0.5f);
+            const Vec2 outward = (Vec2(x, edges.Bottom.Relative) - 0.5f) * camera.PixelSize();
+            EXPECT_NEAR(
+                DeltaAngle(EulerAngles(flash.LocalRotation()).z, glm::degrees(std::atan2(outward.y, outward.x))), 0,
+                0.5f);
         }
     }
 
