@@ -43,6 +43,9 @@ public:
         /// Makes a PUT's body, each time the packet is sent.
         std::function<RecordMap()> JsonDic{};
         bool SecretReply = false; ///< The reply holds the restore password, and stays out of the log.
+        /// Called instead of `Callback`, and of the no-connection banner, when the server turns the request away
+        /// for too many tries.
+        std::function<void()> TooManyTries{};
     };
 
     static inline Ref<PacketManager> Me;

@@ -10,6 +10,7 @@ namespace {
 using Packet = PacketManager::Packet;
 
 constexpr int kStatusOk = 200;
+constexpr int kStatusTooManyRequests = 429;
 
 void LogReply(const Packet& packet, const std::string& text) {
     const std::string shown = packet.SecretReply ? "***" : text;
@@ -71,6 +72,7 @@ void PacketManager::OnReply(const std::shared_ptr<Packet>& packet, int code, con
         reply = text;
     } else {
         LogFailure(*packet, code, text);
+        if (code == kStatusTooManyRequests && packet->TooManyTries) return packet->TooManyTries();
         if (packet->PType == PacketType::Online) Screens.ShowNoConnection();
     }
     if (packet->Callback) packet->Callback(reply);
