@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -35,8 +37,12 @@ public:
         Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request_.TimeOut * 1000.0f)));
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         if (!connectTo.empty()) RedirectTo(connectTo);
         if (request_.Method == HttpMethod::Put) PrepareUpload();
+        for (const auto& [name, value] : request_.Headers) Append(headers_, name + ": " + value);
+        if (headers_) Set(CURLOPT_HTTPHEADER, headers_.get());
         curl_multi_add_handle(multi_, handle_.get());
     }
 
@@ -64,7 +70,6 @@ private:
         Append(headers_, "Transfer-Encoding: chunked");
         Append(headers_, "Expect:"); // Waiting for "100 Continue" would cost a round trip.
         if (!request_.ContentType.empty()) Append(headers_, "Content-Type: " + request_.ContentType);
-        Set(CURLOPT_HTTPHEADER, headers_.get());
         Set(CURLOPT_UPLOAD, 1L);
         Set(CURLOPT_READFUNCTION, &Upload);
         Set(CURLOPT_READDATA, this);
@@ -79,6 +84,7 @@ private:
         curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
         return {.Status = static_cast<int>(status),
                 .Body = std::move(reply_),
+                .Headers = std::move(replyHeaders_),
                 .Error = status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : ""};
     }
 
@@ -87,6 +93,23 @@ private:
         self.tooLong_ = self.reply_.size() + count > self.request_.MaxReplyBytes;
         if (self.tooLong_) return CURL_WRITEFUNC_ERROR;
         self.reply_.append(data, count);
+        return count;
+    }
+
+    /// Called once for each line of the reply's head, the status line and the blank line included.
+    static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t count, void* transfer) {
+        auto& self = *static_cast<Transfer*>(transfer);
+        const std::string_view line(data, count);
+        const std::size_t colon = line.find(':');
+        if (line.starts_with("HTTP/")) self.replyHeaders_.clear(); // A redirect or a "100 Continue" came first.
+        if (colon == std::string_view::npos) return count;
+        std::string name(line.substr(0, colon));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::string_view value = line.substr(colon + 1);
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+        while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+        self.replyHeaders_[std::move(name)] = std::string(value);
         return count;
     }
 
@@ -111,6 +134,7 @@ private:
     CurlList connectTo_{nullptr, &curl_slist_free_all};
     CurlHandle handle_{curl_easy_init(), &curl_easy_cleanup};
     std::string reply_;
+    std::map<std::string, std::string> replyHeaders_;
     std::size_t uploaded_ = 0;
     CURLcode result_ = CURLE_OK;
     bool tooLong_ = false;

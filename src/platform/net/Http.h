@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace redoubt {
 
@@ -14,14 +17,16 @@ struct HttpRequest {
     std::string Url{};
     std::string Body{};
     std::string ContentType{};
-    float TimeOut = 20.0f;                       ///< Seconds of real time for the whole exchange.
-    std::size_t MaxReplyBytes = 8 * 1024 * 1024; ///< A longer reply is a network failure.
+    std::vector<std::pair<std::string, std::string>> Headers{}; ///< Extra header lines, name and value.
+    float TimeOut = 20.0f;                                      ///< Seconds of real time for the whole exchange.
+    std::size_t MaxReplyBytes = 8 * 1024 * 1024;                ///< A longer reply is a network failure.
 };
 
 /// How an exchange ended.
 struct HttpResponse {
     int Status = 0; ///< 0 unless a whole reply arrived.
     std::string Body{};
+    std::map<std::string, std::string> Headers{}; ///< Names in lower case; of a repeated header, the last.
     std::string Error{}; ///< Describes a network failure or a status of 400 and above; empty otherwise.
 
     bool Failed() const { return !Error.empty(); }

@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -69,12 +71,31 @@ MHD_Result Send(MHD_Connection* connection, ApiReply reply) {
     MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CONTENT_TYPE, reply.ContentType);
     // Some GET requests change things, so no proxy may answer in the server's place.
     MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    for (const auto& [name, value] : reply.Headers)
+        MHD_add_response_header(response.get(), name.c_str(), value.c_str());
     return MHD_queue_response(connection, static_cast<unsigned>(reply.Status), response.get());
 }
 
 MHD_Result AddQueryValue(void* request, MHD_ValueKind, const char* key, const char* value) {
     static_cast<ApiRequest*>(request)->Query.emplace(key, value ? value : "");
     return MHD_YES;
+}
+
+MHD_Result AddHeader(void* request, MHD_ValueKind, const char* key, const char* value) {
+    std::string name(key);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    static_cast<ApiRequest*>(request)->Headers.insert_or_assign(std::move(name), value ? value : "");
+    return MHD_YES;
+}
+
+std::string AddressOf(MHD_Connection* connection) {
+    const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr) return {};
+    char text[NI_MAXHOST] = {};
+    const auto* address = info->client_addr;
+    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    if (getnameinfo(address, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST) != 0) return {};
+    return text;
 }
 
 MHD_Result Begin(MHD_Connection* connection, const char* path, const char* method, void** state) {
@@ -84,6 +105,8 @@ MHD_Result Begin(MHD_Connection* connection, const char* path, const char* metho
     }
     auto upload = std::make_unique<Upload>(Upload{{method, path}});
     MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, AddQueryValue, &upload->Request);
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, AddHeader, &upload->Request);
+    upload->Request.ClientAddress = AddressOf(connection);
     *state = upload.release();
     return MHD_YES;
 }

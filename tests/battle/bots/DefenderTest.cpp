@@ -2,7 +2,9 @@
 #include "battle/bots/Arena.h"
 #include "battle/bots/gun/GunEffects.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/effects/Effect.h"
+#include "platform/render/model/ModelInstance.h"
 #include "platform/widgets/Sprite.h"
 #include "support/Near.h"
 
@@ -49,6 +51,25 @@ TEST_F(Defender, WarnsFiresDucksBehindHisShieldAndReloads) {
     EXPECT_EQ(defender.Weapon->Ammo, magazine);
 }
 
+TEST_F(Defender, EachShotWarmsHisGunForAMoment) {
+    BotDefenderTerrorist& defender = AddDefender({0, 0, 10});
+    Begin();
+    GameManager::GameMode = GameMODE::Strike;
+    const ModelInstance* gun = nullptr;
+    for (const ModelInstance* model : defender.Weapon->Owner().GetAllInChildren<ModelInstance>())
+        if (model->Owner().IsActive()) gun = model;
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(gun->Look->Flash, 0);
+
+    const int magazine = defender.Weapon->Ammo;
+    ASSERT_TRUE(RunUntil(15, [&] { return defender.Weapon->Ammo < magazine; }));
+    Game.Frame();
+    EXPECT_GT(gun->Look->Flash, 0.5f);
+    ASSERT_TRUE(Reaches(defender, "Taking Cover"));
+    Game.Run(0.2f);
+    EXPECT_EQ(gun->Look->Flash, 0);
+}
+
 TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnThePlayer) {
     std::vector<BotDefenderTerrorist*> defenders;
     for (int kind = 1; kind <= 5; ++kind)
@@ -68,6 +89,30 @@ TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnTheP
             body.Child("HandL").Position(),
             IsNear((hasShield ? *defender->RiotShield : defender->Weapon->Owner()).Child("GripL").Position(), 0.03f));
         for (const char* foot : {"FootL", "FootR"}) EXPECT_NEAR(body.Child(foot).Position().y, 0.09f, 0.03f);
+    }
+}
+
+TEST_F(Defender, HisHealthBarHangsOverHisHeadThroughWallsAndClearOfTheOthers) {
+    const BotDefenderTerrorist* defenders[] = {&AddDefender({0, 0, 10}), &AddDefender({-3, 0, 45}),
+                                               &AddDefender({3, 0, 45}), &AddDefender({0, 0, 52})};
+    AddWall({0, 0, 5}, {6, 3, 0.3f});
+    Begin();
+    Game.Run(0.5f);
+    const Camera& camera = *PlayerAssets::Me->FPSCamera;
+    std::vector<Rect> bars;
+    for (const BotDefenderTerrorist* defender : defenders) {
+        const GUIDefenderHealth& bar = *defender->MyTower->GuiDefenderHealth;
+        const Rect box = bar.Me->PixelRect();
+        const Vec3 head = camera.WorldToScreen(defender->Head->Position());
+        EXPECT_EQ(bar.Me->Alpha, 1);
+        EXPECT_EQ(bar.lblName->Alpha, 1);
+        EXPECT_NEAR(box.Centre().x, head.x, 1);
+        EXPECT_GT(box.Y, head.y);
+        EXPECT_NEAR(box.Width, GUIDefenderHealth::kSize.x * camera.PixelSize().y / kUiHeight, 1);
+        for (const Rect& other : bars)
+            EXPECT_TRUE(box.Y >= other.Max().y || other.Y >= box.Max().y || box.X >= other.Max().x ||
+                        other.X >= box.Max().x);
+        bars.push_back(box);
     }
 }
 
@@ -153,7 +198,7 @@ TEST_F(Defender, FallsInOnePieceAndStandsAgainForTheNextStrike) {
     BotDefenderTerrorist& defender = AddDefender({0, 0, 10}, ClientTowerID::Pistol);
     GameManager::Opponent.towers_data[0].Level = 60;
     Begin();
-    EXPECT_EQ(defender.MyTower->GuiDefenderHealth->icnRank->SpriteName, "rank 4");
+    EXPECT_EQ(defender.MyTower->GuiDefenderHealth->icnRank->SpriteName, "rank 60");
     const Vec3 head = defender.Head->Position(), gun = defender.Weapon->Owner().Position();
     const Vec3 shield = defender.RiotShield->Position();
     const size_t objects = Scene.ObjectCount();

@@ -36,14 +36,26 @@ TEST_F(CurlHttpTest, UploadsInChunksToTheChosenServerUnderTheUrlsOwnName) {
         const HttpResponse response = Fetch({.Method = HttpMethod::Put,
                                              .Url = "http://game.invalid:80/a?p=1",
                                              .Body = body,
-                                             .ContentType = "application/json"});
+                                             .ContentType = "application/json",
+                                             .Headers = {{"Idempotency-Key", "k1"}}});
         EXPECT_EQ(response.Status, 200);
         EXPECT_EQ(response.Body, "stored");
+        EXPECT_EQ(response.Headers.at("content-length"), std::to_string(6));
         const Exchange& seen = *server_.Seen().back();
         EXPECT_TRUE(seen.Body == body);
-        for (const char* line : {"PUT /a?p=1 ", "Host: game.invalid\r", "chunked", "Content-Type: application/json"})
+        for (const char* line : {"PUT /a?p=1 ", "Host: game.invalid\r", "chunked", "Content-Type: application/json",
+                                 "Idempotency-Key: k1\r"})
             EXPECT_THAT(seen.Head, HasSubstr(line));
     }
+}
+
+TEST_F(CurlHttpTest, AGetCarriesItsHeadersAndHearsTheReplys) {
+    server_.OnRequest = [](Exchange& exchange) { exchange.Answer("x"); };
+    const HttpResponse response =
+        Fetch({.Url = "http://game.invalid/b", .Headers = {{"Authorization", "Basic dTpw"}, {"Later-Applied", "7"}}});
+    EXPECT_EQ(response.Headers.at("connection"), "close");
+    for (const char* line : {"GET /b ", "Authorization: Basic dTpw\r", "Later-Applied: 7\r"})
+        EXPECT_THAT(server_.Seen().back()->Head, HasSubstr(line));
 }
 
 TEST_F(CurlHttpTest, OnlyAWholeReplyHasAStatus) {
