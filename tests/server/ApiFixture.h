@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Crypto.h"
 #include "platform/core/Files.h"
 #include "server/api/Api.h"
 
@@ -37,12 +38,21 @@ protected:
                                    .LeagueThresholds = {0, 100, 400},
                                    .WeekPrizes = {300, 200, 100},
                                    .InviteGold = 25,
-                                   .MaxInviteCount = 2});
+                                   .MaxInviteCount = 2,
+                                   .LootPercent = 0.5f,
+                                   .MostWeeklyScorePerRaid = 50});
     }
 
+    static std::string CredentialOf(const Account& player) {
+        return "Basic " + crypto::ToBase64(crypto::AsBytes(player.Id + ':' + player.UserName));
+    }
+
+    /// With the credential of `asker`, when there is one.
     ApiReply Send(const std::string& method, const std::string& path, const std::string& body = "",
-                  const decltype(ApiRequest::Query)& query = {}) {
-        return api_->Handle({method, "/api/redoubt/" + path, body, query});
+                  const decltype(ApiRequest::Query)& query = {}, const Account* asker = nullptr) {
+        ApiRequest request{method, "/api/redoubt/" + path, body, query};
+        if (asker) request.Headers["authorization"] = CredentialOf(*asker);
+        return api_->Handle(request);
     }
 
     static std::string BodyOf(const ApiReply& reply) {
@@ -51,14 +61,21 @@ protected:
     }
 
     std::string Get(const std::string& path) { return BodyOf(Send("GET", path)); }
+    std::string Get(const std::string& path, const Account& asker) { return BodyOf(Send("GET", path, "", {}, &asker)); }
     std::string Put(const std::string& path, const json& body) { return BodyOf(Send("PUT", path, body.dump())); }
+    std::string Put(const std::string& path, const json& body, const Account& asker) {
+        return BodyOf(Send("PUT", path, body.dump(), {}, &asker));
+    }
 
     Account Register(const json& record = json::object()) {
         const json reply = json::parse(Put("client", record));
         return {reply.at("client_id"), reply.at("client_un"), reply.at("client_no")};
     }
 
-    std::string Update(const Account& player, const json& values) { return Put("client_id/" + player.Id, values); }
+    std::string Update(const Account& player, const json& values) {
+        return Put("client_id/" + player.Id, values, player);
+    }
+    /// The public view.
     json Load(const Account& player) { return json::parse(Get("client_id/" + player.Id)); }
 
     static std::string RestorePath(const Account& player) {
@@ -68,8 +85,23 @@ protected:
     /// What a game does at its start: an update, then the later queue. Returns the additions.
     json Launch(const Account& player) {
         Update(player, json::object());
-        const std::string reply = Get("later/" + player.Id);
+        const std::string reply = Get("later/" + player.Id, player);
         return reply == "none" ? json::object() : json::parse(json::parse(reply).at("later_add").get<std::string>());
+    }
+
+    /// Searches as `raider` until the search offers `victim`.
+    void Offer(const Account& raider, const Account& victim) {
+        const std::string path = fmt::format("find_opp/{}/1", Load(victim).value("trophy", 0));
+        for (int i = 0; i < 500; ++i) {
+            if (Get(path, raider) == victim.Id) return;
+        }
+        ADD_FAILURE() << "the search never offered " << victim.Id;
+    }
+
+    /// A raid found by the search and reported as a game reports it.
+    void ReportRaid(const Account& raider, const Account& victim, int loot, int trophies) {
+        Offer(raider, victim);
+        Put("game_over", Raid(raider, victim, loot, trophies), raider);
     }
 
     json Raid(const Account& raider, const Account& victim, int loot, int trophies) const {

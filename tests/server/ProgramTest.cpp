@@ -36,6 +36,7 @@ TEST(ServerProgram, KeepsEveryAnsweredChangeWhenKilledUnderLoad) {
     constexpr int kUpdatesBeforeKill = 40;
     struct Progress {
         std::string Id;
+        std::string Credential;
         int Answered = 0;
     };
     std::array<Progress, kPlayers> players;
@@ -46,12 +47,15 @@ TEST(ServerProgram, KeepsEveryAnsweredChangeWhenKilledUnderLoad) {
         std::latch busy(kPlayers);
         std::vector<std::jthread> games;
         for (Progress& player : players) {
-            player.Id = Member(LoopbackClient(port).Put("client", "{}"), "client_id");
+            const LoopbackClient::Reply account = LoopbackClient(port).Put("client", "{}");
+            player.Id = Member(account, "client_id");
+            player.Credential = LoopbackClient::Credential(player.Id, Member(account, "client_un"));
             games.emplace_back([&] {
                 LoopbackClient client(port);
-                while (
-                    client.Put("client_id/" + player.Id, fmt::format(R"({{"xp":{}}})", player.Answered + 1)).Status ==
-                    200) {
+                while (client
+                           .Put("client_id/" + player.Id, fmt::format(R"({{"xp":{}}})", player.Answered + 1),
+                                player.Credential)
+                           .Status == 200) {
                     if (++player.Answered == kUpdatesBeforeKill) busy.count_down();
                 }
                 if (player.Answered < kUpdatesBeforeKill) busy.count_down();
@@ -76,13 +80,15 @@ TEST(ServerProgram, ObeysItsSubcommandsAndStopsCleanly) {
     };
     ServerProcess server(folder.Location(), kAnyPort);
     LoopbackClient client(server.ReadPort());
-    const std::string id = Member(client.Put("client", "{}"), "client_id");
+    const LoopbackClient::Reply account = client.Put("client", "{}");
+    const std::string id = Member(account, "client_id");
+    const std::string credential = LoopbackClient::Credential(id, Member(account, "client_un"));
 
     EXPECT_EQ(run({"lock", id}), 0);
-    EXPECT_EQ(client.Get("later/" + id).Body, "locked");
+    EXPECT_EQ(client.Get("later/" + id, credential).Body, "locked");
     EXPECT_EQ(run({"unlock", id}), 0);
     EXPECT_EQ(run({"answer", id, "Sorry about that."}), 0);
-    EXPECT_EQ(Member(client.Get("later/" + id), "later_support"), "Sorry about that.");
+    EXPECT_EQ(Member(client.Get("later/" + id, credential), "later_support"), "Sorry about that.");
     EXPECT_EQ(run({"lock", "nobody"}), 1);
     EXPECT_EQ(run({"--listen", "8080"}), 1);
     EXPECT_EQ(server.Stop(SIGTERM), 0);

@@ -59,7 +59,7 @@ TEST_F(Requests, ThatAreWrongGetOneLineOfReasonAndChangeNothing) {
         {405, "POST", own, R"({"gold":9})"},
     };
     for (const auto& [status, method, path, body] : cases) {
-        const ApiReply reply = Send(method, path, body);
+        const ApiReply reply = Send(method, path, body, {}, path == "game_over" ? &raider : &player);
         EXPECT_EQ(static_cast<int>(reply.Status), status) << path << ' ' << body.substr(0, 80);
         EXPECT_THAT(reply.Body, testing::MatchesRegex("[^\n]+\n"));
     }
@@ -90,7 +90,8 @@ TEST_F(Requests, ThatAreDamagedNeverFailTheServerOrSpoilARecord) {
         text.replace(random.Range(0, static_cast<int>(text.size())), random.Range(0, 3), random.Range(0, 3),
                      random.Pick(kNoise));
         now_ += random.Range(0, 3000);
-        ASSERT_NE(Send(request.Method, request.Path, request.Body).Status, HttpStatus::ServerError)
+        const Account& asker = request.Path.starts_with("game_over") ? raider : player;
+        ASSERT_NE(Send(request.Method, request.Path, request.Body, {}, &asker).Status, HttpStatus::ServerError)
             << request.Path << ' ' << request.Body;
         GameClient record;
         record.UpdateMongoClient();

@@ -68,6 +68,7 @@ TEST(Store, AFailedTransactionTakesItsBoardChangesBackAndLeavesThoseCommittedAlo
                     player.Record.Set("trophy", std::int64_t{100 + i});
                     player.Week = kWeek;
                     player.WeeklyScore = 1 + i;
+                    player.AllowWeeklyScore(1 + i, kWeek);
                     tables.Save(player);
                     if (i % 2 == 0) return;
                     tables.SetOpenWeek(kWeek + 1);
@@ -99,7 +100,11 @@ TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
     store.Transact([](Tables& tables) {
         int added = 0;
         for (const int week : {11, 12, 12}) {
-            Player player{.Id = std::to_string(++added), .Week = week, .WeeklyScore = 5};
+            Player player{.Id = std::to_string(++added),
+                          .Week = week,
+                          .WeeklyScore = 5,
+                          .AllowanceWeek = week,
+                          .WeeklyAllowance = 5};
             tables.Add(player);
         }
         tables.SetOpenWeek(12);
@@ -282,7 +287,7 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         EXPECT_EQ(AskAll(kPlayers, now), before);
     });
     Sqlite sql(folder / "server.db");
-    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 2);
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 3);
     EXPECT_EQ(sql.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%score%'"), 0);
     EXPECT_EQ(
         sql.Scalar("SELECT count(*) FROM players WHERE shield_until = json_extract(record, '$.shield_finish_time')"),

@@ -1,5 +1,7 @@
 #include "server/storage/Tables.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,7 +12,7 @@
 namespace redoubt {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr int kMaxListedNameLength = 40;
 
 // The leaderboards are kept in memory, and read from the players' rows at the start.
@@ -31,6 +33,25 @@ constexpr const char* kSchema = R"(
 
     PRAGMA user_version = 2;
 )";
+
+/// The third version counts each player's weekly score only as far as its raids allow, and knows who found whom.
+constexpr const char* kFromSecondVersion = R"(
+    ALTER TABLE players ADD COLUMN redeemed_invitation;
+    ALTER TABLE players ADD COLUMN allowance_week;
+    ALTER TABLE players ADD COLUMN weekly_allowance;
+    -- The scores noted before stand as they were.
+    UPDATE players SET redeemed_invitation = 0, allowance_week = week, weekly_allowance = weekly_score;
+
+    CREATE TABLE offers (asker INTEGER, victim INTEGER, time INTEGER); -- opponents that find_opp named
+    CREATE INDEX offers_by_pair ON offers (asker, victim, time);
+    CREATE INDEX offers_by_time ON offers (time);
+
+    PRAGMA user_version = 3;
+)";
+
+/// `Player::CountedWeeklyScore` of a row.
+constexpr const char* kCountedWeeklyScore =
+    "min(weekly_score, CASE WHEN allowance_week = week THEN weekly_allowance ELSE 0 END)";
 
 /// The first version kept the leaderboards in tables of their own, which took most of the pages that a raid wrote.
 constexpr const char* kFromFirstVersion = R"(
@@ -60,13 +81,10 @@ std::optional<Score> OnWeeklyBoard(bool locked, int week, int score, int openWee
 
 void Tables::Prepare() {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
-    if (version == 0) {
-        sql_.RunScript(kSchema);
-    } else if (version == 1) {
-        sql_.RunScript(kFromFirstVersion);
-    } else if (version != kSchemaVersion) {
-        throw std::runtime_error("the server's database was written by a later version");
-    }
+    if (version > kSchemaVersion) throw std::runtime_error("the server's database was written by a later version");
+    if (version == 0) sql_.RunScript(kSchema);
+    if (version == 1) sql_.RunScript(kFromFirstVersion);
+    if (version < 3) sql_.RunScript(kFromSecondVersion);
     prepared_ = true;
     ReadBoards();
 }
@@ -92,7 +110,8 @@ void Tables::ReadBoards() {
     std::vector<Board::Listing> trophies;
     std::vector<Board::Listing> weekly;
     int latestWeek = 0;
-    for (SqlRows rows = sql_.Query("SELECT number, locked, trophy, shield_until, week, weekly_score FROM players");
+    for (SqlRows rows = sql_.Query(
+             fmt::format("SELECT number, locked, trophy, shield_until, week, {} FROM players", kCountedWeeklyScore));
          rows.Next();) {
         const int number = rows.Int();
         const bool locked = rows.Int() != 0;
@@ -138,15 +157,18 @@ void Tables::Save(const Player& player) {
     sql_.Run(R"(UPDATE players SET name = ?, xp = ?, trophy = ?, shield_until = ?, password_hash = ?, locked = ?,
                     later_money = ?, later_trophy = ?, later_gold = ?, later_invitations = ?, later_support = ?,
                     last_later_reply = ?, last_later_time = ?, invitations_paid = ?, guesses = ?, first_guess_time = ?,
-                    week = ?, weekly_score = ?, record = ?
+                    week = ?, weekly_score = ?, record = ?, redeemed_invitation = ?, allowance_week = ?,
+                    weekly_allowance = ?
                 WHERE number = ?)",
              name, player.Int("xp"), trophy, shieldUntil, player.PasswordHash, player.Locked, later[Counter::Money],
              later[Counter::Trophy], later[Counter::Gold], later[Counter::Invitations], later.SupportAnswer,
              player.LastLaterReply, player.LastLaterTime, player.InvitationsPaid, player.Guesses, player.FirstGuessTime,
-             player.Week, player.WeeklyScore, player.Record.ToJson(), player.Number);
+             player.Week, player.WeeklyScore, player.Record.ToJson(), player.RedeemedInvitation, player.AllowanceWeek,
+             player.WeeklyAllowance, player.Number);
 
     boards_.SetTrophies(player.Number, OnTrophyBoard(player.Locked, trophy, shieldUntil));
-    boards_.SetWeekly(player.Number, OnWeeklyBoard(player.Locked, player.Week, player.WeeklyScore, boards_.OpenWeek()));
+    boards_.SetWeekly(player.Number,
+                      OnWeeklyBoard(player.Locked, player.Week, player.CountedWeeklyScore(), boards_.OpenWeek()));
     latestWeek_ = std::max(latestWeek_, player.Week);
 }
 
@@ -162,7 +184,8 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
     SqlRows row = sql_.Query(R"(SELECT id, password_hash, locked,
                                     later_money, later_trophy, later_gold, later_invitations, later_support,
                                     last_later_reply, last_later_time, invitations_paid, guesses, first_guess_time,
-                                    week, weekly_score, record
+                                    week, weekly_score, record, redeemed_invitation, allowance_week,
+                                    weekly_allowance
                                 FROM players WHERE number = ?)",
                              number);
     if (!row.Next()) return std::nullopt;
@@ -181,6 +204,9 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
     player.Week = row.Int();
     player.WeeklyScore = row.Int();
     player.Record = RecordMap::FromJson(row.Text());
+    player.RedeemedInvitation = row.Int() != 0;
+    player.AllowanceWeek = row.Int();
+    player.WeeklyAllowance = row.Int();
     return player;
 }
 
@@ -222,7 +248,8 @@ void Tables::SetOpenWeek(int week) {
     sql_.Run("UPDATE competition SET open_week = ?", week);
     std::vector<Board::Listing> weekly;
     if (week <= latestWeek_) { // Scores for that week may have been noted already.
-        for (SqlRows rows = sql_.Query("SELECT number, locked, weekly_score FROM players WHERE week = ?", week);
+        for (SqlRows rows = sql_.Query(
+                 fmt::format("SELECT number, locked, {} FROM players WHERE week = ?", kCountedWeeklyScore), week);
              rows.Next();) {
             const int number = rows.Int();
             const bool locked = rows.Int() != 0;
@@ -238,6 +265,22 @@ bool Tables::NoteResult(std::string_view digest, std::int64_t now) {
 
 void Tables::ForgetResultsBefore(std::int64_t time) {
     sql_.Run("DELETE FROM results WHERE time < ?", time);
+}
+
+void Tables::NoteOffer(std::string_view askerId, std::string_view victimId, std::int64_t now) {
+    sql_.Run(R"(INSERT INTO offers SELECT asker.number, victim.number, ?
+                FROM players AS asker, players AS victim WHERE asker.id = ? AND victim.id = ?)",
+             now, askerId, victimId);
+}
+
+bool Tables::TakeOffer(int asker, int victim, std::int64_t since) {
+    return sql_.Run(R"(DELETE FROM offers WHERE rowid = (SELECT rowid FROM offers
+                           WHERE asker = ? AND victim = ? AND time >= ? ORDER BY time LIMIT 1))",
+                    asker, victim, since) == 1;
+}
+
+void Tables::ForgetOffersBefore(std::int64_t time) {
+    sql_.Run("DELETE FROM offers WHERE time < ?", time);
 }
 
 } // namespace redoubt

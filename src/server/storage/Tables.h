@@ -67,6 +67,12 @@ public:
     bool NoteResult(std::string_view digest, std::int64_t now);
     void ForgetResultsBefore(std::int64_t time);
 
+    /// Notes that the opponent search named the victim to the asker.
+    void NoteOffer(std::string_view askerId, std::string_view victimId, std::int64_t now);
+    /// Uses up the oldest offer of the victim to the asker made since `since`. False when there is none.
+    bool TakeOffer(int asker, int victim, std::int64_t since);
+    void ForgetOffersBefore(std::int64_t time);
+
 private:
     friend class Store;
 
