@@ -38,16 +38,16 @@ std::string Api::Authorise(const Call& call, Who who) {
 Api::Verdict Api::Verify(const Credential& credential, std::int64_t now) {
     if (verified_.Contains(credential)) return Verdict::Right;
 
-    std::optional<Player> player;
-    store_.Transact([&](Tables& tables) { player = tables.PlayerById(credential.Id); });
+    // Not through the store's thread, whose every transaction waits for the disk.
+    const std::optional<PlayerSecret> player = store_.ReadSecret(credential.Id);
     if (!player) return Verdict::UnknownId;
 
     // Counted once it is known, and under way until then.
     const int counted = GuessLimit::Counting(player->Guesses, player->FirstGuessTime, now);
-    if (!pendingGuesses_.Start(player->Id, counted))
+    if (!pendingGuesses_.Start(credential.Id, counted))
         throw Refusal("too many wrong passwords; try again later", HttpStatus::TooManyRequests);
     const std::unique_ptr<const std::string, std::function<void(const std::string*)>> underWay(
-        &player->Id, [this](const std::string* id) { pendingGuesses_.Finish(*id); });
+        &credential.Id, [this](const std::string* id) { pendingGuesses_.Finish(*id); });
 
     // Outside any transaction, since the hash is slow on purpose.
     const std::string prefix = GameClient::ClientNoToInvID(player->Number) + '-';

@@ -79,6 +79,17 @@ std::optional<Score> OnWeeklyBoard(bool locked, int week, int score, int openWee
 
 } // namespace
 
+std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id) {
+    SqlRows row = sql.Query("SELECT number, password_hash, guesses, first_guess_time FROM players WHERE id = ?", id);
+    if (!row.Next()) return std::nullopt;
+    PlayerSecret secret;
+    secret.Number = row.Int();
+    secret.PasswordHash = row.Text();
+    secret.Guesses = row.Int();
+    secret.FirstGuessTime = row.Int64();
+    return secret;
+}
+
 void Tables::Prepare() {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("the server's database was written by a later version");

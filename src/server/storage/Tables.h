@@ -24,6 +24,17 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
+/// What a player's credential is checked against.
+struct PlayerSecret {
+    int Number = 0;
+    std::string PasswordHash;
+    int Guesses = 0; ///< Wrong passwords since `FirstGuessTime`.
+    std::int64_t FirstGuessTime = 0;
+};
+
+/// Reads from what is committed, outside any transaction of `Tables`. Nothing for an unknown id.
+std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id);
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
