@@ -41,6 +41,11 @@ void ScriptedServer::Exchange::Answer(const std::string& body, int status, const
     SendAndClose(Socket, status, body, body.size(), headers);
 }
 
+void ScriptedServer::Exchange::Pass(const std::string& reply) {
+    send(Socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+    close(std::exchange(Socket, -1));
+}
+
 std::optional<std::string> ScriptedServer::Exchange::Header(std::string_view name) const {
     const std::string wanted = ToLower(std::string(name)) + ":";
     for (const std::string& line : Split(Head, '\n'))

@@ -22,6 +22,8 @@ public:
         void Answer(const std::string& body, int status = 200, const std::string& headers = "");
         /// Promises more bytes than it sends, and hangs up.
         void CutShort(const std::string& body);
+        /// Sends a whole reply, status line and headers included, as it is, and hangs up.
+        void Pass(const std::string& reply);
         bool Has(std::string_view targetPart) const { return Target.find(targetPart) != std::string::npos; }
         /// The value of the request's header of that name, in any case; nothing when it has none.
         std::optional<std::string> Header(std::string_view name) const;
