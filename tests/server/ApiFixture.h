@@ -41,8 +41,8 @@ protected:
     }
 
     ApiReply Send(const std::string& method, const std::string& path, const std::string& body = "",
-                  const decltype(ApiRequest::Query)& query = {}) {
-        return api_->Handle({method, "/api/redoubt/" + path, body, query});
+                  const decltype(ApiRequest::Query)& query = {}, const decltype(ApiRequest::Headers)& headers = {}) {
+        return api_->Handle({method, "/api/redoubt/" + path, body, query, headers});
     }
 
     static std::string BodyOf(const ApiReply& reply) {

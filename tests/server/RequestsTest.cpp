@@ -98,5 +98,69 @@ TEST_F(Requests, ThatAreDamagedNeverFailTheServerOrSpoilARecord) {
     }
 }
 
+class Resent : public ApiFixture {
+protected:
+    /// Sends a PUT as the game's queue does, with the key of its packet.
+    ApiReply Resend(const std::string& key, const std::string& path, const json& body,
+                    const std::string& credential = "") {
+        decltype(ApiRequest::Headers) headers = {{"idempotency-key", key}};
+        if (!credential.empty()) headers.emplace("authorization", credential);
+        return Send("PUT", path, body.dump(), {}, headers);
+    }
+
+    static constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+    static constexpr const char* kOtherKey = "fedcba9876543210fedcba9876543210";
+};
+
+TEST_F(Resent, RegistrationsAndInvitationsCountOnceAndTheirRepliesStaySecret) {
+    const ApiReply first = Resend(kKey, "client", {{"gold", 5}});
+    Restart();
+    const ApiReply again = Resend(kKey, "client", {{"gold", 6}});
+    EXPECT_EQ(again.Body, BodyOf(first));
+    EXPECT_EQ(again.ContentType, std::string_view(Api::kJson));
+    const Account player = {json::parse(first.Body).at("client_id"), json::parse(first.Body).at("client_un"), 1};
+    EXPECT_EQ(Load(player)["gold"], 5);
+    EXPECT_EQ(Register().Number, 2);
+
+    const std::string invitation = fmt::format("client_inv/{}/25", player.Number);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(BodyOf(Resend(kOtherKey, invitation, json::object())), "ok");
+    EXPECT_EQ(Launch(player), (json{{"gold", "int$25"}, {"inv_cnt", "int$1"}}));
+
+    api_.reset();
+    const std::string stored = ReadFile(folder_ / "server.db");
+    EXPECT_THAT(stored, testing::Not(testing::HasSubstr(player.UserName.substr(8))));
+    EXPECT_THAT(stored, testing::Not(testing::HasSubstr(kKey)));
+}
+
+TEST_F(Resent, UpdatesThatArriveLateUndoNothing) {
+    const Account player = Register();
+    const std::string path = "client_id/" + player.Id;
+    EXPECT_EQ(BodyOf(Resend(kKey, path, {{"gold", 1}})), "ok");
+    EXPECT_EQ(BodyOf(Resend(kOtherKey, path, {{"gold", 2}})), "ok");
+    EXPECT_EQ(BodyOf(Resend(kKey, path, {{"gold", 1}})), "ok");
+    EXPECT_EQ(Load(player)["gold"], 2);
+
+    // A key is the asker's own: the same one with another credential is another request.
+    EXPECT_EQ(BodyOf(Resend(kKey, path, {{"gold", 3}}, "Basic b3RoZXI6b25l")), "ok");
+    EXPECT_EQ(Load(player)["gold"], 3);
+}
+
+TEST_F(Resent, RepliesAreForgottenAfterADayAndRefusalsAreNotKept) {
+    EXPECT_EQ(Resend(kKey, "client_inv/1/25", json::object()).Body, "none");
+    const Account inviter = Register();
+    EXPECT_EQ(Resend(kKey, "client_inv/1/25", json::object()).Body, "none") << "a kept reply";
+    EXPECT_EQ(Resend(kOtherKey, "client", "nonsense").Status, HttpStatus::BadRequest);
+    EXPECT_EQ(BodyOf(Resend(kOtherKey, "client", json::object())), Resend(kOtherKey, "client", json::object()).Body);
+
+    now_ += 24 * 60 * 60 + 60;
+    Register(); // Forgets what is older than a day.
+    EXPECT_EQ(BodyOf(Resend(kKey, "client_inv/1/25", json::object())), "ok");
+    EXPECT_EQ(Launch(inviter), (json{{"gold", "int$25"}, {"inv_cnt", "int$1"}}));
+
+    for (const char* key :
+         {"", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"})
+        EXPECT_EQ(Resend(key, "client", json::object()).Status, HttpStatus::BadRequest) << key;
+}
+
 } // namespace
 } // namespace redoubt

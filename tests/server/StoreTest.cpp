@@ -282,7 +282,7 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         EXPECT_EQ(AskAll(kPlayers, now), before);
     });
     Sqlite sql(folder / "server.db");
-    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 2);
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 3);
     EXPECT_EQ(sql.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%score%'"), 0);
     EXPECT_EQ(
         sql.Scalar("SELECT count(*) FROM players WHERE shield_until = json_extract(record, '$.shield_finish_time')"),

@@ -21,6 +21,8 @@ public:
     /// Any thread may call this. It returns once the request's changes are on disk, and every failure is a reply.
     ApiReply Handle(const ApiRequest& request);
 
+    static constexpr const char* kJson = "application/json";
+
 private:
     /// A request that matched a route.
     struct Call {
@@ -38,8 +40,12 @@ private:
 
     ApiReply Route(const ApiRequest& request);
 
-    /// One transaction, in which the competition of `call`'s week is the open one.
+    /// One transaction, in which the competition of `call`'s week is the open one. A change that comes again with
+    /// the same idempotency key gets its first reply, and `work` does not run.
     ApiReply Transact(const Call& call, const std::function<ApiReply(Tables&)>& work);
+
+    /// On the store's thread only.
+    void ForgetOldReplies(Tables& tables, std::int64_t now);
 
     // Api.cpp
     ApiReply Ping(const Call& call);
@@ -67,6 +73,7 @@ private:
     const ServerOptions options_;
     const ServerContent content_;
     const std::string encipheredAddress_;
+    std::int64_t nextForgetting_ = 0; ///< On the store's thread only.
     Store store_;
 };
 

@@ -10,7 +10,7 @@
 namespace redoubt {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr int kMaxListedNameLength = 40;
 
 // The leaderboards are kept in memory, and read from the players' rows at the start.
@@ -28,8 +28,16 @@ constexpr const char* kSchema = R"(
 
     CREATE TABLE competition (open_week INTEGER);
     INSERT INTO competition VALUES (0);
+)";
 
-    PRAGMA user_version = 2;
+/// Replies to requests that may come again, under a digest of their idempotency key.
+constexpr const char* kFromSecondVersion = R"(
+    CREATE TABLE replies (
+        lookup TEXT PRIMARY KEY, time INTEGER NOT NULL, status INTEGER NOT NULL, json INTEGER NOT NULL,
+        headers TEXT NOT NULL, body TEXT NOT NULL) WITHOUT ROWID;
+    CREATE INDEX replies_by_time ON replies (time);
+
+    PRAGMA user_version = 3;
 )";
 
 /// The first version kept the leaderboards in tables of their own, which took most of the pages that a raid wrote.
@@ -60,13 +68,10 @@ std::optional<Score> OnWeeklyBoard(bool locked, int week, int score, int openWee
 
 void Tables::Prepare() {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
-    if (version == 0) {
-        sql_.RunScript(kSchema);
-    } else if (version == 1) {
-        sql_.RunScript(kFromFirstVersion);
-    } else if (version != kSchemaVersion) {
-        throw std::runtime_error("the server's database was written by a later version");
-    }
+    if (version > kSchemaVersion) throw std::runtime_error("the server's database was written by a later version");
+    if (version == 0) sql_.RunScript(kSchema);
+    if (version == 1) sql_.RunScript(kFromFirstVersion);
+    if (version < kSchemaVersion) sql_.RunScript(kFromSecondVersion);
     prepared_ = true;
     ReadBoards();
 }
@@ -238,6 +243,27 @@ bool Tables::NoteResult(std::string_view digest, std::int64_t now) {
 
 void Tables::ForgetResultsBefore(std::int64_t time) {
     sql_.Run("DELETE FROM results WHERE time < ?", time);
+}
+
+std::optional<KeptReply> Tables::ReplyKeptUnder(std::string_view lookup, std::int64_t since) {
+    SqlRows row =
+        sql_.Query("SELECT status, json, headers, body FROM replies WHERE lookup = ? AND time >= ?", lookup, since);
+    if (!row.Next()) return std::nullopt;
+    KeptReply reply;
+    reply.Status = row.Int();
+    reply.Json = row.Int() != 0;
+    reply.Headers = row.Text();
+    reply.Body = row.Text();
+    return reply;
+}
+
+void Tables::KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply) {
+    sql_.Run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?, ?)", lookup, now, reply.Status, reply.Json,
+             reply.Headers, reply.Body);
+}
+
+void Tables::ForgetRepliesBefore(std::int64_t time) {
+    sql_.Run("DELETE FROM replies WHERE time < ?", time);
 }
 
 } // namespace redoubt

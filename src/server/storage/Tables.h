@@ -24,6 +24,14 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
+/// A reply as it was first given, for a request that is sent again.
+struct KeptReply {
+    int Status = 0;
+    bool Json = false;
+    std::string Headers; ///< As the API chose to write them.
+    std::string Body;    ///< Likewise.
+};
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
@@ -66,6 +74,12 @@ public:
     /// False when a battle result with this digest has been noted before.
     bool NoteResult(std::string_view digest, std::int64_t now);
     void ForgetResultsBefore(std::int64_t time);
+
+    /// The reply kept under `lookup` at `since` or later.
+    std::optional<KeptReply> ReplyKeptUnder(std::string_view lookup, std::int64_t since);
+    /// Replaces an older one.
+    void KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply);
+    void ForgetRepliesBefore(std::int64_t time);
 
 private:
     friend class Store;

@@ -34,8 +34,11 @@ public:
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;
 
-    Reply Get(std::string_view path) { return Request("GET", path, ""); }
-    Reply Put(std::string_view path, std::string_view body) { return Request("PUT", path, body); }
+    /// `headers` are whole lines, each ending in "\r\n".
+    Reply Get(std::string_view path, std::string_view headers = {}) { return Request("GET", path, "", headers); }
+    Reply Put(std::string_view path, std::string_view body, std::string_view headers = {}) {
+        return Request("PUT", path, body, headers);
+    }
 
     /// A failure shows as a missing reply.
     void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
@@ -56,9 +59,9 @@ public:
     }
 
 private:
-    Reply Request(std::string_view method, std::string_view path, std::string_view body) {
-        Write(fmt::format("{} /api/redoubt/{} HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n\r\n{}", method,
-                          path, body.size(), body));
+    Reply Request(std::string_view method, std::string_view path, std::string_view body, std::string_view headers) {
+        Write(fmt::format("{} /api/redoubt/{} HTTP/1.1\r\nHost: localhost\r\n{}Content-Length: {}\r\n\r\n{}", method,
+                          path, headers, body.size(), body));
         return ReadReply();
     }
 

@@ -26,6 +26,11 @@ RecordMap NewPlayerRecord(int now, Random& random) {
     return record;
 }
 
+/// A new key each time.
+std::string KeyHeader(Random& random) {
+    return fmt::format("Idempotency-Key: {:016x}{:016x}\r\n", random.Next(), random.Next());
+}
+
 } // namespace
 
 Population::Population(const std::filesystem::path& dataDir, int count) {
@@ -44,6 +49,15 @@ Population::Population(const std::filesystem::path& dataDir, int count) {
             tables.Add(player);
         }
     });
+}
+
+void Population::SendOnce(LoopbackClient& client) {
+    Random random;
+    for (std::size_t i = 0; i < kResentPackets; ++i) {
+        const Packet& packet = resent_.emplace_back(Packet{random.Pick(ids_), KeyHeader(random)});
+        const auto reply = client.Put("client_id/" + packet.Id, R"({"money":5})", packet.Key);
+        if (reply.Status != 200) throw std::runtime_error(fmt::format("update: {} {}", reply.Status, reply.Body));
+    }
 }
 
 int Population::AnyNumber(Random& random) const {
@@ -69,9 +83,11 @@ std::vector<RequestKind> Population::RequestKinds() const {
     const auto get = [&](const char* name, auto path) {
         kinds.push_back({name, [path](LoopbackClient& client, Random& random) { return client.Get(path(random)); }});
     };
+    // Each with a new idempotency key, as the game's queue sends them.
     const auto put = [&](const char* name, auto path, auto body) {
-        kinds.push_back(
-            {name, [=](LoopbackClient& client, Random& random) { return client.Put(path(random), body(random)); }});
+        kinds.push_back({name, [=](LoopbackClient& client, Random& random) {
+                             return client.Put(path(random), body(random), KeyHeader(random));
+                         }});
     };
     const auto fixed = [](std::string text) { return [text](Random&) { return text; }; };
     const auto withId = [this](std::string start) {
@@ -84,6 +100,10 @@ std::vector<RequestKind> Population::RequestKinds() const {
                            random.Range(1, 100));
     });
     put("full update", withId("client_id/"), wholeRecord);
+    kinds.push_back({"update again", [this](LoopbackClient& client, Random& random) {
+                         const std::size_t packet = random.Range(0, static_cast<int>(resent_.size()));
+                         return client.Put("client_id/" + resent_[packet].Id, R"({"money":5})", resent_[packet].Key);
+                     }});
     put("register", fixed("client"), wholeRecord);
     put("game over", fixed("game_over"), [this](Random& random) { return BattleResult(random); });
     put(

@@ -23,6 +23,9 @@ public:
     /// Writes the players straight into a new server database.
     Population(const std::filesystem::path& dataDir, int count);
 
+    /// Sends the updates that the kind "update again" sends once more, as a queue does whose reply was lost.
+    void SendOnce(LoopbackClient& client);
+
     /// The last is a mix of the others. They refer to this object.
     std::vector<RequestKind> RequestKinds() const;
 
@@ -31,8 +34,15 @@ private:
     std::string BattleResult(Random& random) const;
     int AnyNumber(Random& random) const;
 
+    struct Packet {
+        std::string Id;
+        std::string Key; ///< The header line.
+    };
+    static constexpr std::size_t kResentPackets = 1000;
+
     RecordMap record_;
     std::vector<std::string> ids_;
+    std::vector<Packet> resent_;
 };
 
 } // namespace redoubt

@@ -66,9 +66,11 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const TemporaryFolder folder;
-    const Population population(folder.Location(), players);
+    Population population(folder.Location(), players);
     const GameServer server({.DataDir = folder.Location(), .ContentDir = ContentPath(), .CipherPassword = "benchmark"});
     load.Port = server.Port();
+    LoopbackClient first(load.Port);
+    population.SendOnce(first);
 
     fmt::print("{} players, {} connections\n", players, load.Connections);
     fmt::print("{:<16}{:>10}{:>10}{:>10}{:>10}\n", "request", "a second", "median ms", "99% ms", "worst ms");
