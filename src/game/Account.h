@@ -29,8 +29,14 @@ public:
     static std::string InviteCode();
     static bool HasId() { return MainId() != kNone; }
 
-    /// Sets all three values and writes them to disk together.
+    /// Sets all three values and writes them to disk together. A batch of the later queue that another account
+    /// left unconfirmed is forgotten.
     static void Store(const Identity& identity);
+
+    /// The batch of the later queue that the record holds and the server is yet to drop; empty when there is none.
+    /// It is saved with the record.
+    static std::string UnconfirmedLaterBatch();
+    static void SetUnconfirmedLaterBatch(const std::string& batch);
     /// Makes the next start register anew.
     static void ForgetId();
 

@@ -77,6 +77,28 @@ TEST_F(AccountTest, NoneForgetsOnlyTheIdThatItWasAskedAbout) {
     EXPECT_FALSE(Account::HasId());
 }
 
+TEST_F(AccountTest, ARefusedCredentialKeepsTheAccountAndTheRecordForTheNextLaunch) {
+    for (const int status : {401, 403}) {
+        SCOPED_TRACE(status);
+        Launch().Start();
+        On("/client_id/", Reply("refused", status));
+        On("/later/", Reply("refused", status));
+        Player().money = 1000 + status;
+        PacketManager::ClientUpdate({"money"});
+        PacketManager::ClientLaterUpdate();
+        game_->Settle();
+        EXPECT_EQ(log_.Count(status == 401 ? "does not accept this device's credentials" : "for another account"), 2);
+
+        On("/client_id/", Reply("ok"));
+        On("/later/", Reply("none"));
+        Launch().Start();
+        EXPECT_EQ(Account::MainId(), kOwnId);
+        EXPECT_EQ(Player().money, 1000 + status);
+        EXPECT_THAT(Updates().back()->Body, HasSubstr(Format("\"money\":{0}", 1000 + status)));
+    }
+    EXPECT_EQ(Registrations(), 1u);
+}
+
 TEST_F(AccountTest, AnUpdateWithAnUnknownKeyIsSavedButNotSent) {
     Launch().Start();
     Player().gold = 77;
