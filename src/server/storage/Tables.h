@@ -48,9 +48,13 @@ public:
 
     /// Stores a new player, and gives it its number.
     void Add(Player& player);
-    void Save(const Player& player);
+    /// Also queues the player's new changes, and gives them their batch number.
+    void Save(Player& player);
     std::optional<Player> PlayerById(std::string_view id);
     std::optional<Player> PlayerByNumber(int number);
+
+    /// Forgets the player's queued changes up to `batch`, of those that have been handed out.
+    void DropLater(Player& player, std::int64_t batch);
 
     /// 0, which is nobody's number, for an unknown id.
     int NumberOf(std::string_view id);
@@ -93,6 +97,7 @@ private:
     void KeepBoardChanges() { boards_.Forget(); }
 
     void ReadBoards();
+    void ReadLater(Player& player);
     const Board* BoardOf(int board) const;
 
     Sqlite& sql_;
