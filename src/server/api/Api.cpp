@@ -19,6 +19,7 @@ namespace {
 /// A day, so that a game that was closed with a request unanswered can send it again at its next start.
 constexpr std::int64_t kReplyMemory = kSecondsPerDay;
 constexpr std::int64_t kForgettingInterval = 60;
+constexpr std::int64_t kSecondsPerHour = 60 * 60;
 
 ServerOptions WithDefaults(ServerOptions options) {
     if (!options.Clock) options.Clock = [] { return std::int64_t{std::time(nullptr)}; };
@@ -64,6 +65,7 @@ Api::Api(ServerOptions options, ServerContent content)
     : options_(WithDefaults(std::move(options))),
       content_(std::move(content)),
       encipheredAddress_(Cipher::Encrypt(options_.PublicAddress, options_.CipherPassword)),
+      registrations_(options_.RegistrationsPerHour, kSecondsPerHour),
       store_(options_.DataDir) {}
 
 ApiReply Api::Handle(const ApiRequest& request) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/ServerOptions.h"
+#include "server/api/AddressQuota.h"
 #include "server/api/ServerContent.h"
 #include "server/http/ApiMessage.h"
 #include "server/storage/Store.h"
@@ -74,6 +75,7 @@ private:
     const ServerContent content_;
     const std::string encipheredAddress_;
     std::int64_t nextForgetting_ = 0; ///< On the store's thread only.
+    AddressQuota registrations_;      ///< Likewise.
     Store store_;
 };
 

@@ -65,6 +65,9 @@ ApiReply Api::Register(const Call& call) {
     player.PasswordHash = HashPassword(password);
 
     return Transact(call, [&](Tables& tables) {
+        // Here, so that a registration sent again is answered however many have come since.
+        if (!registrations_.Take(call.Request.ClientAddress, call.Now))
+            throw Refusal("too many new accounts from this address; try again later", HttpStatus::TooManyRequests);
         player.Update(record, tables.OpenWeek());
         tables.Add(player);
 

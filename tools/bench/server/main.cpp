@@ -67,7 +67,12 @@ int Run(int argc, char** argv) {
 
     const TemporaryFolder folder;
     Population population(folder.Location(), players);
-    const GameServer server({.DataDir = folder.Location(), .ContentDir = ContentPath(), .CipherPassword = "benchmark"});
+    // Every connection comes from this machine, and registers as fast as it can.
+    const GameServer server({.DataDir = folder.Location(),
+                             .ContentDir = ContentPath(),
+                             .CipherPassword = "benchmark",
+                             .RegistrationsPerHour = 0,
+                             .ConnectionsPerAddress = 0});
     load.Port = server.Port();
     LoopbackClient first(load.Port);
     population.SendOnce(first);
