@@ -48,7 +48,9 @@ TEST_F(GameServerTest, ServesTheDatabaseAndDictionariesAndNoOtherFile) {
 
 TEST_F(GameServerTest, PassesTheQueryOn) {
     const RecordMap account = RecordMap::FromJson(client_.Put("client?p=1", R"({"defence_logs":"CIa;"})").Body);
-    EXPECT_EQ(client_.Get("static/defenceLogs?p=1&flag&_id=" + ToText(*account.Find("client_id"))).Body, "CIa;");
+    const std::string id = ToText(*account.Find("client_id"));
+    const std::string credential = LoopbackClient::Credential(id, ToText(*account.Find("client_un")));
+    EXPECT_EQ(client_.Get("static/defenceLogs?p=1&flag&_id=" + id, credential).Body, "CIa;");
 }
 
 TEST_F(GameServerTest, LimitsBodiesHoweverTheyAreSent) {

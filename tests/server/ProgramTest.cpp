@@ -42,8 +42,7 @@ struct Game {
     std::vector<std::pair<std::string, std::string>> Registrations = {}; ///< Each key and its reply.
 
     std::string Headers(const std::string& key) const {
-        const std::string credential = crypto::ToBase64(crypto::AsBytes(Id + ':' + UserName));
-        return fmt::format("Authorization: Basic {}\r\nIdempotency-Key: {}\r\n", credential, key);
+        return LoopbackClient::Credential(Id, UserName) + fmt::format("Idempotency-Key: {}\r\n", key);
     }
 };
 
@@ -132,13 +131,15 @@ TEST(ServerProgram, ObeysItsSubcommandsAndStopsCleanly) {
     };
     ServerProcess server(folder.Location(), kAnyPort);
     LoopbackClient client(server.ReadPort());
-    const std::string id = Member(client.Put("client", "{}"), "client_id");
+    const LoopbackClient::Reply account = client.Put("client", "{}");
+    const std::string id = Member(account, "client_id");
+    const std::string credential = LoopbackClient::Credential(id, Member(account, "client_un"));
 
     EXPECT_EQ(run({"lock", id}), 0);
-    EXPECT_EQ(client.Get("later/" + id).Body, "locked");
+    EXPECT_EQ(client.Get("later/" + id, credential).Body, "locked");
     EXPECT_EQ(run({"unlock", id}), 0);
     EXPECT_EQ(run({"answer", id, "Sorry about that."}), 0);
-    EXPECT_EQ(Member(client.Get("later/" + id), "later_support"), "Sorry about that.");
+    EXPECT_EQ(Member(client.Get("later/" + id, credential), "later_support"), "Sorry about that.");
     EXPECT_EQ(run({"lock", "nobody"}), 1);
     EXPECT_EQ(run({"--listen", "8080"}), 1);
     EXPECT_EQ(server.Stop(SIGTERM), 0);

@@ -68,6 +68,7 @@ TEST(Store, AFailedTransactionTakesItsBoardChangesBackAndLeavesThoseCommittedAlo
                     player.Record.Set("trophy", std::int64_t{100 + i});
                     player.Week = kWeek;
                     player.WeeklyScore = 1 + i;
+                    player.AllowWeeklyScore(1 + i, kWeek);
                     tables.Save(player);
                     if (i % 2 == 0) return;
                     tables.SetOpenWeek(kWeek + 1);
@@ -99,7 +100,11 @@ TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
     store.Transact([](Tables& tables) {
         int added = 0;
         for (const int week : {11, 12, 12}) {
-            Player player{.Id = std::to_string(++added), .Week = week, .WeeklyScore = 5};
+            Player player{.Id = std::to_string(++added),
+                          .Week = week,
+                          .WeeklyScore = 5,
+                          .AllowanceWeek = week,
+                          .WeeklyAllowance = 5};
             tables.Add(player);
         }
         tables.SetOpenWeek(12);

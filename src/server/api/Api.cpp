@@ -86,23 +86,25 @@ ApiReply Api::Route(const ApiRequest& request) {
     struct Entry {
         std::string_view Method;
         std::string_view Pattern;
+        Who MayAsk;
         ApiReply (Api::*Answer)(const Call&);
     };
+    // Whoever asks as a player proves it with a credential, checked before the handler runs.
     static constexpr Entry kRoutes[] = {
-        {"GET", "ping", &Api::Ping},
-        {"GET", "files/*", &Api::File},
-        {"GET", "events", &Api::Events},
-        {"PUT", "client", &Api::Register},
-        {"PUT", "client_id/*", &Api::Update},
-        {"GET", "client_id/*", &Api::Load},
-        {"GET", "client_restore/*/*", &Api::Restore},
-        {"GET", "later/*", &Api::Later},
-        {"PUT", "client_inv/*/*", &Api::Invite},
-        {"GET", "find_opp/*/*", &Api::FindOpponent},
-        {"PUT", "game_over", &Api::GameOver},
-        {"GET", "static/defenceLogs", &Api::DefenceLogs},
-        {"GET", "leader_board/*/*/*", &Api::LeaderBoard},
-        {"GET", "static/weekInfo", &Api::WeekInfo},
+        {"GET", "ping", Who::Anyone, &Api::Ping},
+        {"GET", "files/*", Who::Anyone, &Api::File},
+        {"GET", "events", Who::Anyone, &Api::Events},
+        {"PUT", "client", Who::Anyone, &Api::Register},
+        {"PUT", "client_id/*", Who::Owner, &Api::Update},
+        {"GET", "client_id/*", Who::OwnerWhenOwn, &Api::Load},     // The public view of a record is open.
+        {"GET", "client_restore/*/*", Who::Anyone, &Api::Restore}, // The password is in the path.
+        {"GET", "later/*", Who::Owner, &Api::Later},
+        {"PUT", "client_inv/*/*", Who::Player, &Api::Invite},     // The asker is the redeemer.
+        {"GET", "find_opp/*/*", Who::Player, &Api::FindOpponent}, // Never offers the asker.
+        {"PUT", "game_over", Who::Player, &Api::GameOver},        // The asker must be the raider, "_id".
+        {"GET", "static/defenceLogs", Who::Owner, &Api::DefenceLogs},
+        {"GET", "leader_board/*/*/*", Who::Anyone, &Api::LeaderBoard},
+        {"GET", "static/weekInfo", Who::Anyone, &Api::WeekInfo},
     };
 
     bool knownPath = request.Path == fmt::format("/games/{}.php", options_.ProjectName);
@@ -114,7 +116,11 @@ ApiReply Api::Route(const ApiRequest& request) {
         for (const Entry& route : kRoutes) {
             auto arguments = Match(route.Pattern, path);
             if (!arguments) continue;
-            if (route.Method == request.Method) return (this->*route.Answer)({request, *arguments, options_.Clock()});
+            if (route.Method == request.Method) {
+                Call call{request, *arguments, options_.Clock()};
+                call.Asker = Authorise(call, route.MayAsk);
+                return (this->*route.Answer)(call);
+            }
             knownPath = true;
         }
     }

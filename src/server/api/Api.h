@@ -7,6 +7,7 @@
 
 #include "server/ServerOptions.h"
 #include "server/api/AddressQuota.h"
+#include "server/api/Credentials.h"
 #include "server/api/ServerContent.h"
 #include "server/http/ApiMessage.h"
 #include "server/storage/Store.h"
@@ -30,9 +31,20 @@ private:
         const ApiRequest& Request;
         std::vector<std::string_view> Arguments; ///< The parts of the path that the route leaves open.
         std::int64_t Now = 0;
+        std::string Asker = {}; ///< The id of the player whose credential came with it, where the route needs one.
 
         int IntArgument(std::size_t index) const;
     };
+
+    /// Who may send a request. Only the routes' table in Api.cpp says it of each.
+    enum class Who {
+        Anyone,       ///< Any credential is ignored.
+        Player,       ///< Any player, with its credential: the asker.
+        Owner,        ///< Only the player named by the path's first part, or else by the query's "_id".
+        OwnerWhenOwn, ///< Anyone; with "own" in the query, as `Owner`.
+    };
+
+    enum class Verdict { Right, Wrong, UnknownId };
 
     static constexpr const char* kOk = "ok";
     static constexpr const char* kNone = "none";
@@ -40,6 +52,12 @@ private:
     static ApiReply JsonReply(std::string json);
 
     ApiReply Route(const ApiRequest& request);
+
+    // ApiCredentials.cpp
+    /// The asker's id, or empty when `who` needs none. Throws a `Refusal` of 401, 403 or 429.
+    std::string Authorise(const Call& call, Who who);
+    /// Checks the stored hash at most once for each player while the server runs.
+    Verdict Verify(const Credential& credential, std::int64_t now);
 
     /// One transaction, in which the competition of `call`'s week is the open one. A change that comes again with
     /// the same idempotency key gets its first reply, and `work` does not run.
@@ -77,6 +95,8 @@ private:
     std::int64_t nextForgetting_ = 0; ///< On the store's thread only.
     AddressQuota registrations_;      ///< Likewise.
     Store store_;
+    VerifiedCredentials verified_;
+    PendingGuesses pendingGuesses_;
 };
 
 } // namespace redoubt

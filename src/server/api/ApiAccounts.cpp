@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t kIdBytes = 12;
 
-constexpr int kMaxGuesses = 5;
-constexpr std::int64_t kGuessWindow = 10 * 60;
 
 /// A user name is this and the restore password.
 std::string UserNamePrefix(int number) {
@@ -23,11 +21,8 @@ std::string UserNamePrefix(int number) {
 
 /// Counted before the password is checked, so that guesses sent side by side are limited too.
 void CountGuess(Player& player, std::int64_t now) {
-    if (now - player.FirstGuessTime >= kGuessWindow || now < player.FirstGuessTime) {
-        player.Guesses = 0;
-        player.FirstGuessTime = now;
-    }
-    if (++player.Guesses > kMaxGuesses)
+    NoteGuess(player, now);
+    if (player.Guesses > GuessLimit::kMaxGuesses)
         throw Refusal("too many wrong passwords; try again later", HttpStatus::TooManyRequests);
 }
 
@@ -64,19 +59,24 @@ ApiReply Api::Register(const Call& call) {
     player.Id = crypto::ToHex(crypto::RandomBytes(kIdBytes));
     player.PasswordHash = HashPassword(password);
 
-    return Transact(call, [&](Tables& tables) {
+    std::string userName;
+    ApiReply reply = Transact(call, [&](Tables& tables) {
         // Here, so that a registration sent again is answered however many have come since.
         if (!registrations_.Take(call.Request.ClientAddress, call.Now))
             throw Refusal("too many new accounts from this address; try again later", HttpStatus::TooManyRequests);
         player.Update(record, tables.OpenWeek());
         tables.Add(player);
 
+        userName = UserNamePrefix(player.Number) + password;
         RecordMap reply;
         reply.Set("client_id", player.Id);
-        reply.Set("client_un", UserNamePrefix(player.Number) + password);
+        reply.Set("client_un", userName);
         reply.Set("client_no", std::int64_t{player.Number});
         return JsonReply(reply.ToJson());
     });
+    // The game's next request needs no slow check. A registration sent again made no account here.
+    if (!userName.empty()) verified_.Add({player.Id, userName});
+    return reply;
 }
 
 ApiReply Api::Update(const Call& call) {
@@ -122,19 +122,23 @@ ApiReply Api::Restore(const Call& call) {
     });
     if (passwordHash.empty() || !PasswordMatches(userName.substr(prefix.size()), passwordHash)) return {kNone};
 
-    return Transact(call, [&](Tables& tables) {
+    std::string id;
+    ApiReply reply = Transact(call, [&](Tables& tables) {
         Player player = tables.PlayerByNumber(number).value();
         player.Guesses = 0;
         player.LaterHandedOut = 0; // This game has been handed nothing yet.
         tables.Save(player);
 
         // Without the queued changes: the restored game fetches them like any other.
+        id = player.Id;
         RecordMap reply = player.Record;
         reply.Set("_id", player.Id);
         reply.Set("client_un", std::string(userName));
         reply.Set("client_no", std::int64_t{number});
         return JsonReply(reply.ToJson());
     });
+    verified_.Add({id, std::string(userName)});
+    return reply;
 }
 
 ApiReply Api::Later(const Call& call) {
@@ -164,6 +168,14 @@ ApiReply Api::Invite(const Call& call) {
     return Transact(call, [&](Tables& tables) -> ApiReply {
         auto inviter = tables.PlayerByNumber(number);
         if (!inviter) return {kNone};
+        if (inviter->Id == call.Asker) throw Refusal("this is the player's own invite code", HttpStatus::Forbidden);
+        auto redeemer = tables.PlayerById(call.Asker);
+        if (!redeemer) return {kNone};
+        if (redeemer->RedeemedInvitation)
+            throw Refusal("the player has redeemed an invite code already", HttpStatus::Forbidden);
+        redeemer->RedeemedInvitation = true;
+        tables.Save(*redeemer);
+
         if (inviter->InvitationsPaid < content_.MaxInviteCount) {
             ++inviter->InvitationsPaid;
             inviter->QueueChange(Counter::Gold, content_.InviteGold); // Never the amount in the path.

@@ -71,6 +71,16 @@ void Player::Update(const RecordMap& values, int week) {
     if (values.Contains("weekly_score")) NoteWeeklyScore(Int("weekly_score"), week);
 }
 
+int Player::CountedWeeklyScore() const {
+    return std::min(WeeklyScore, AllowanceWeek == Week ? WeeklyAllowance : 0);
+}
+
+void Player::AllowWeeklyScore(int most, int week) {
+    if (AllowanceWeek != week) WeeklyAllowance = 0;
+    AllowanceWeek = week;
+    WeeklyAllowance = AddWithinRange(WeeklyAllowance, most);
+}
+
 void Player::NoteWeeklyScore(int score, int week) {
     // A game goes on sending last week's score until it hears of the new week, and then starts again from zero.
     const bool startedAgain = score < WeeklyScore || WeeklyScore <= 0;

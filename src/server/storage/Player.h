@@ -46,11 +46,14 @@ struct Player {
     std::int64_t LaterHandedOut = 0; ///< The batch that the last fetch handed out; 0 after a restore.
 
     int InvitationsPaid = 0;
-    int Guesses = 0; ///< Attempts to restore the account since `FirstGuessTime`.
+    bool RedeemedInvitation = false; ///< Whether this player has redeemed somebody's invite code.
+    int Guesses = 0;                 ///< Attempts to restore the account since `FirstGuessTime`.
     std::int64_t FirstGuessTime = 0;
 
     int Week = 0; ///< The competition that `WeeklyScore` belongs to.
     int WeeklyScore = 0;
+    int AllowanceWeek = 0;   ///< The competition that `WeeklyAllowance` belongs to.
+    int WeeklyAllowance = 0; ///< The most that the raids accepted in that week can have earned.
 
     /// A value of the record; 0 or "" when it is absent.
     int Int(std::string_view key) const;
@@ -72,6 +75,11 @@ struct Player {
 
     /// Takes the values that the player's game sent during `week`.
     void Update(const RecordMap& values, int week);
+
+    /// The weekly score as far as the raids that the server accepted allow: what the boards and prizes count.
+    int CountedWeeklyScore() const;
+    /// One more raid accepted during `week`, which can have earned at most `most`.
+    void AllowWeeklyScore(int most, int week);
 
 private:
     void NoteWeeklyScore(int score, int week);

@@ -1,5 +1,7 @@
 #include "server/storage/Tables.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -32,7 +34,8 @@ constexpr const char* kSchema = R"(
 
 /// The second version, which new databases start from too, held one sum of each counter's queued changes, and moved
 /// them into the record when they were fetched. Now each change waits in `later` until the game says it has applied
-/// it. Replies to requests that may come again wait in `replies`, under a digest of their idempotency key.
+/// it. Replies to requests that may come again wait in `replies`, under a digest of their idempotency key. Each
+/// player's weekly score counts only as far as its raids allow, and `offers` knows who found whom.
 constexpr const char* kFromSecondVersion = R"(
     CREATE TABLE later (
         seq INTEGER PRIMARY KEY AUTOINCREMENT, -- never used twice, so that a stale batch number drops nothing new
@@ -59,8 +62,22 @@ constexpr const char* kFromSecondVersion = R"(
         headers TEXT NOT NULL, body TEXT NOT NULL) WITHOUT ROWID;
     CREATE INDEX replies_by_time ON replies (time);
 
+    ALTER TABLE players ADD COLUMN redeemed_invitation;
+    ALTER TABLE players ADD COLUMN allowance_week;
+    ALTER TABLE players ADD COLUMN weekly_allowance;
+    -- The scores noted before stand as they were.
+    UPDATE players SET redeemed_invitation = 0, allowance_week = week, weekly_allowance = weekly_score;
+
+    CREATE TABLE offers (asker INTEGER, victim INTEGER, time INTEGER); -- opponents that find_opp named
+    CREATE INDEX offers_by_pair ON offers (asker, victim, time);
+    CREATE INDEX offers_by_time ON offers (time);
+
     PRAGMA user_version = 3;
 )";
+
+/// `Player::CountedWeeklyScore` of a row.
+constexpr const char* kCountedWeeklyScore =
+    "min(weekly_score, CASE WHEN allowance_week = week THEN weekly_allowance ELSE 0 END)";
 
 /// The first version kept the leaderboards in tables of their own, which took most of the pages that a raid wrote.
 constexpr const char* kFromFirstVersion = R"(
@@ -87,6 +104,17 @@ std::optional<Score> OnWeeklyBoard(bool locked, int week, int score, int openWee
 }
 
 } // namespace
+
+std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id) {
+    SqlRows row = sql.Query("SELECT number, password_hash, guesses, first_guess_time FROM players WHERE id = ?", id);
+    if (!row.Next()) return std::nullopt;
+    PlayerSecret secret;
+    secret.Number = row.Int();
+    secret.PasswordHash = row.Text();
+    secret.Guesses = row.Int();
+    secret.FirstGuessTime = row.Int64();
+    return secret;
+}
 
 void Tables::Prepare() {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
@@ -119,7 +147,8 @@ void Tables::ReadBoards() {
     std::vector<Board::Listing> trophies;
     std::vector<Board::Listing> weekly;
     int latestWeek = 0;
-    for (SqlRows rows = sql_.Query("SELECT number, locked, trophy, shield_until, week, weekly_score FROM players");
+    for (SqlRows rows = sql_.Query(
+             fmt::format("SELECT number, locked, trophy, shield_until, week, {} FROM players", kCountedWeeklyScore));
          rows.Next();) {
         const int number = rows.Int();
         const bool locked = rows.Int() != 0;
@@ -163,11 +192,12 @@ void Tables::Save(Player& player) {
     const int shieldUntil = player.Int("shield_finish_time");
     sql_.Run(R"(UPDATE players SET name = ?, xp = ?, trophy = ?, shield_until = ?, password_hash = ?, locked = ?,
                     later_handed_out = ?, invitations_paid = ?, guesses = ?, first_guess_time = ?, week = ?,
-                    weekly_score = ?, record = ?
+                    weekly_score = ?, record = ?, redeemed_invitation = ?, allowance_week = ?, weekly_allowance = ?
                 WHERE number = ?)",
              name, player.Int("xp"), trophy, shieldUntil, player.PasswordHash, player.Locked, player.LaterHandedOut,
              player.InvitationsPaid, player.Guesses, player.FirstGuessTime, player.Week, player.WeeklyScore,
-             player.Record.ToJson(), player.Number);
+             player.Record.ToJson(), player.RedeemedInvitation, player.AllowanceWeek, player.WeeklyAllowance,
+             player.Number);
     if (const LaterQueue& change = player.NewLater; !change.IsEmpty()) {
         player.LaterBatch = sql_.Scalar("INSERT INTO later VALUES (NULL, ?, ?, ?, ?, ?, ?) RETURNING seq",
                                         player.Number, change[Counter::Money], change[Counter::Trophy],
@@ -176,7 +206,8 @@ void Tables::Save(Player& player) {
     }
 
     boards_.SetTrophies(player.Number, OnTrophyBoard(player.Locked, trophy, shieldUntil));
-    boards_.SetWeekly(player.Number, OnWeeklyBoard(player.Locked, player.Week, player.WeeklyScore, boards_.OpenWeek()));
+    boards_.SetWeekly(player.Number,
+                      OnWeeklyBoard(player.Locked, player.Week, player.CountedWeeklyScore(), boards_.OpenWeek()));
     latestWeek_ = std::max(latestWeek_, player.Week);
 }
 
@@ -190,7 +221,8 @@ int Tables::NumberOf(std::string_view id) {
 
 std::optional<Player> Tables::PlayerByNumber(int number) {
     SqlRows row = sql_.Query(R"(SELECT id, password_hash, locked, later_handed_out, invitations_paid, guesses,
-                                    first_guess_time, week, weekly_score, record
+                                    first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week,
+                                    weekly_allowance
                                 FROM players WHERE number = ?)",
                              number);
     if (!row.Next()) return std::nullopt;
@@ -206,6 +238,9 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
     player.Week = row.Int();
     player.WeeklyScore = row.Int();
     player.Record = RecordMap::FromJson(row.Text());
+    player.RedeemedInvitation = row.Int() != 0;
+    player.AllowanceWeek = row.Int();
+    player.WeeklyAllowance = row.Int();
     ReadLater(player);
     return player;
 }
@@ -265,7 +300,8 @@ void Tables::SetOpenWeek(int week) {
     sql_.Run("UPDATE competition SET open_week = ?", week);
     std::vector<Board::Listing> weekly;
     if (week <= latestWeek_) { // Scores for that week may have been noted already.
-        for (SqlRows rows = sql_.Query("SELECT number, locked, weekly_score FROM players WHERE week = ?", week);
+        for (SqlRows rows = sql_.Query(
+                 fmt::format("SELECT number, locked, {} FROM players WHERE week = ?", kCountedWeeklyScore), week);
              rows.Next();) {
             const int number = rows.Int();
             const bool locked = rows.Int() != 0;
@@ -302,6 +338,22 @@ void Tables::KeepReply(std::string_view lookup, std::int64_t now, const KeptRepl
 
 void Tables::ForgetRepliesBefore(std::int64_t time) {
     sql_.Run("DELETE FROM replies WHERE time < ?", time);
+}
+
+void Tables::NoteOffer(std::string_view askerId, std::string_view victimId, std::int64_t now) {
+    sql_.Run(R"(INSERT INTO offers SELECT asker.number, victim.number, ?
+                FROM players AS asker, players AS victim WHERE asker.id = ? AND victim.id = ?)",
+             now, askerId, victimId);
+}
+
+bool Tables::TakeOffer(int asker, int victim, std::int64_t since) {
+    return sql_.Run(R"(DELETE FROM offers WHERE rowid = (SELECT rowid FROM offers
+                           WHERE asker = ? AND victim = ? AND time >= ? ORDER BY time LIMIT 1))",
+                    asker, victim, since) == 1;
+}
+
+void Tables::ForgetOffersBefore(std::int64_t time) {
+    sql_.Run("DELETE FROM offers WHERE time < ?", time);
 }
 
 } // namespace redoubt

@@ -32,6 +32,17 @@ struct KeptReply {
     std::string Body;    ///< Likewise.
 };
 
+/// What a player's credential is checked against.
+struct PlayerSecret {
+    int Number = 0;
+    std::string PasswordHash;
+    int Guesses = 0; ///< Wrong passwords since `FirstGuessTime`.
+    std::int64_t FirstGuessTime = 0;
+};
+
+/// Reads from what is committed, outside any transaction of `Tables`. Nothing for an unknown id.
+std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id);
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
@@ -84,6 +95,11 @@ public:
     /// Replaces an older one.
     void KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply);
     void ForgetRepliesBefore(std::int64_t time);
+    /// Notes that the opponent search named the victim to the asker.
+    void NoteOffer(std::string_view askerId, std::string_view victimId, std::int64_t now);
+    /// Uses up the oldest offer of the victim to the asker made since `since`. False when there is none.
+    bool TakeOffer(int asker, int victim, std::int64_t since);
+    void ForgetOffersBefore(std::int64_t time);
 
 private:
     friend class Store;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Crypto.h"
 #include "platform/core/Parse.h"
 
 namespace redoubt {
@@ -40,7 +41,13 @@ public:
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;
 
-    /// `headers` are whole lines, each ending in "\r\n".
+    /// The header line that names a player and proves it.
+    static std::string Credential(std::string_view id, std::string_view userName) {
+        return fmt::format("Authorization: Basic {}\r\n",
+                           crypto::ToBase64(crypto::AsBytes(fmt::format("{}:{}", id, userName))));
+    }
+
+    /// `headers` are whole lines, each ending in CR LF.
     Reply Get(std::string_view path, std::string_view headers = {}) { return Request("GET", path, "", headers); }
     Reply Put(std::string_view path, std::string_view body, std::string_view headers = {}) {
         return Request("PUT", path, body, headers);
