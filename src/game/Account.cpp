@@ -65,6 +65,7 @@ void Account::SetUnconfirmedLaterBatch(const std::string& batch) {
 
 void Account::ForgetId() {
     Prefs().DeleteKey(kIdKey);
+    Prefs().DeleteKey(kLaterBatchKey);
 }
 
 void Account::SaveToPrefs(GameClient& client) {

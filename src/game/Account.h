@@ -37,7 +37,7 @@ public:
     /// It is saved with the record.
     static std::string UnconfirmedLaterBatch();
     static void SetUnconfirmedLaterBatch(const std::string& batch);
-    /// Makes the next start register anew.
+    /// Makes the next start register anew, and forgets the later batch of the account.
     static void ForgetId();
 
     /// Brings the record's key map up to date and stores it.

@@ -110,6 +110,8 @@ TEST_F(AccountTest, AnUpdateWithAnUnknownKeyIsSavedButNotSent) {
 
 TEST_F(AccountTest, ADamagedRecordIsFetchedFromTheServerBeforeAnyUpdate) {
     LeaveAccountDamaged({"ClientData"});
+    // The server's copy lacks the later changes that the damaged one had taken in, so they must come again.
+    game_->Prefs().SetString("LaterApplied", "5");
     const std::size_t earlier = Updates().size();
     On("/client_id/", Reply(serverCopy_));
     Launch().Start();
@@ -119,6 +121,7 @@ TEST_F(AccountTest, ADamagedRecordIsFetchedFromTheServerBeforeAnyUpdate) {
     EXPECT_EQ(Player().client_id, "");
     EXPECT_EQ(Updates().at(earlier)->Method, "GET");
     EXPECT_THAT(Updates().at(earlier + 1)->Body, HasSubstr("\"money\":4321"));
+    EXPECT_EQ(Updates().at(earlier + 1)->Header("later-applied"), std::nullopt);
     EXPECT_EQ(game_->Prefs().GetString("ClientData.old1"), "damaged");
     EXPECT_EQ(Cipher::Decrypt(game_->Prefs().GetString("ClientId.old1")), kOwnId);
 }

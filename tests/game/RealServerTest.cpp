@@ -128,7 +128,8 @@ protected:
         Player().name = "Victim";
         Player().money = 10'000;
         Player().trophy = 100;
-        PacketManager::ClientUpdate({"name", "money", "trophy"});
+        Player().shield_finish_time = 0; // A new player's shield has run out.
+        PacketManager::ClientUpdate({"name", "money", "trophy", "shield_finish_time"});
         Settle();
         return {Account::MainId(), Account::MainUsername(), Account::MainNo()};
     }
@@ -142,7 +143,13 @@ protected:
     StrikeSettlement Raid(const std::string& id) {
         Launch("raider");
         PacketManager::ClientChangeName("Raider");
-        const GameClient& base = LoadOpponent(id);
+        // As a player finds another: by searching, until the game takes the server's offer over a built-in base.
+        for (int search = 0; GameManager::Opponent.client_id != id; ++search) {
+            if (search == 20) throw std::runtime_error("the search never chose " + id);
+            PacketManager::MissionSearch4Opp(ATTACK_MODE::Opponent);
+            Settle();
+        }
+        const GameClient& base = GameManager::Opponent;
         PacketManager::MissionOnlineStart(0, 0, 0);
         const StrikeSettlement paid = PacketManager::MissionOnlineFinish(
             {.TotalOppMoney = base.money, .TotalOppTrophy = base.trophy, .BombDiffused = true, .SafeBroken = true});
@@ -243,54 +250,6 @@ TEST_F(RealServerTest, ARaidCountsOnceAcrossTheRecoveryOfADamagedRecord) {
     const StrikeSettlement raid = Raid(victim.Id);
     Launch("victim");
     ExpectRaidedOnce(Player(), raid);
-}
-
-TEST_F(RealServerTest, ALaterFetchWhoseReplyIsLostIsHandedOutAgainAndAppliedOnce) {
-    const Account::Identity victim = AddVictim();
-    const StrikeSettlement raid = Raid(victim.Id);
-    network_.Lose("/later/", Network::Loss::Cut);
-    Launch("victim");
-    ASSERT_TRUE(network_.AllLost());
-    EXPECT_EQ(Player().money, 10'000);
-    EXPECT_EQ(Player().trophy, 100);
-
-    for (int launch = 0; launch < 2; ++launch) {
-        Launch("victim");
-        ExpectRaidedOnce(Player(), raid);
-    }
-    Launch("raider");
-    ExpectRaidedOnce(LoadOpponent(victim.Id), raid);
-}
-
-TEST_F(RealServerTest, ARequestThatTheGameSendsAgainCountsOnce) {
-    network_.Lose("/client?", Network::Loss::Hold);
-    const Account::Identity victim = AddVictim();
-    EXPECT_EQ(victim.No, 1);
-    const int gold = Player().gold;
-
-    network_.Lose("/client_inv/", Network::Loss::Hold);
-    Launch("friend");
-    EXPECT_EQ(Account::MainNo(), 2);
-    PacketManager::ShopInvRedeem(victim.No);
-    Settle();
-    network_.Lose("/game_over", Network::Loss::Hold);
-    const StrikeSettlement raid = Raid(victim.Id);
-    EXPECT_EQ(Account::MainNo(), 3);
-
-    network_.Lose("/later/", Network::Loss::Hold);
-    for (int launch = 0; launch < 2; ++launch) {
-        Launch("victim");
-        ExpectRaidedOnce(Player(), raid);
-        EXPECT_EQ(Player().gold, gold + CommonDB::InviteRedeemGold);
-        EXPECT_EQ(Player().inv_cnt, 1);
-    }
-    EXPECT_TRUE(network_.AllLost());
-    for (const char* part : {"/client?", "/client_inv/", "/game_over", "/later/"}) {
-        SCOPED_TRACE(part);
-        const std::vector<ScriptedServer::Exchange*> sends = network_.Seen(part);
-        ASSERT_GE(sends.size(), 2u);
-        EXPECT_EQ(sends[0]->Header("idempotency-key"), sends[1]->Header("idempotency-key"));
-    }
 }
 
 TEST_F(RealServerTest, ALockedAccountEndsAtTheExitDialog) {

@@ -118,6 +118,8 @@ void PacketManager::Recover(std::function<void()> ready) {
                    if (!isUnknown && !TakeOwnRecord(reply)) return StartMessage::ShowUnexpectedError();
 
                    Account::KeepAside();
+                   // The server's copy holds none of the later changes that the damaged record took in.
+                   Account::SetUnconfirmedLaterBatch("");
                    if (isUnknown) {
                        Player() = GameManager::NewRecord();
                        Register();
