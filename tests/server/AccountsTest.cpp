@@ -77,6 +77,30 @@ TEST_F(Accounts, EarnTheDatabasesGoldOncePerRedeemerForALimitedNumberOfInvitatio
     EXPECT_EQ(Launch(inviter), json::object());
 }
 
+TEST_F(Accounts, AreMadeAtMostTwentyAnHourFromOneAddressOrNetwork) {
+    const std::string key(32, 'a');
+    const auto registerFrom = [&](const std::string& address, const std::string& idempotencyKey = "") {
+        ApiRequest request{"PUT", "/api/redoubt/client", "{}"};
+        request.ClientAddress = address;
+        if (!idempotencyKey.empty()) request.Headers.emplace("idempotency-key", idempotencyKey);
+        return api_->Handle(request).Status;
+    };
+    EXPECT_EQ(registerFrom("192.0.2.7", key), HttpStatus::Ok);
+    for (int i = 1; i < 20; ++i) {
+        EXPECT_EQ(registerFrom("192.0.2.7"), HttpStatus::Ok);
+        EXPECT_EQ(registerFrom(fmt::format("2001:db8:0:1::{:x}", i)), HttpStatus::Ok);
+    }
+    EXPECT_EQ(registerFrom("192.0.2.7"), HttpStatus::TooManyRequests);
+    EXPECT_EQ(registerFrom("2001:db8:0:1:ffff::"), HttpStatus::Ok) << "the twentieth of that network";
+    EXPECT_EQ(registerFrom("2001:db8:0:1:ffff::1"), HttpStatus::TooManyRequests);
+    EXPECT_EQ(registerFrom("::ffff:192.0.2.8"), HttpStatus::Ok);
+    EXPECT_EQ(registerFrom("192.0.2.7", key), HttpStatus::Ok) << "the first, sent again";
+    EXPECT_EQ(Register().Number, 42) << "a call from no socket";
+
+    now_ += 60 * 60;
+    EXPECT_EQ(registerFrom("192.0.2.7"), HttpStatus::Ok);
+}
+
 TEST_F(Accounts, CanBeLockedAndAnsweredWhileTheServerRuns) {
     const Account player = Register({{"trophy", 10}});
     const Account victim = Register({{"money", 50}, {"trophy", 5000}});

@@ -49,8 +49,9 @@ protected:
 
     /// With the credential of `asker`, when there is one.
     ApiReply Send(const std::string& method, const std::string& path, const std::string& body = "",
-                  const decltype(ApiRequest::Query)& query = {}, const Account* asker = nullptr) {
-        ApiRequest request{method, "/api/redoubt/" + path, body, query};
+                  const decltype(ApiRequest::Query)& query = {}, const Account* asker = nullptr,
+                  decltype(ApiRequest::Headers) headers = {}) {
+        ApiRequest request{method, "/api/redoubt/" + path, body, query, std::move(headers)};
         if (asker) request.Headers["authorization"] = CredentialOf(*asker);
         return api_->Handle(request);
     }
@@ -82,11 +83,22 @@ protected:
         return fmt::format("client_restore/{}/{}", player.Number, player.UserName);
     }
 
-    /// What a game does at its start: an update, then the later queue. Returns the additions.
+    /// What a game does at its start: an update, then the later queue, whose additions it applies to its own record
+    /// and sends back with the batch number. Returns the additions.
     json Launch(const Account& player) {
         Update(player, json::object());
-        const std::string reply = Get("later/" + player.Id, player);
-        return reply == "none" ? json::object() : json::parse(json::parse(reply).at("later_add").get<std::string>());
+        const ApiReply reply = Send("GET", "later/" + player.Id, "", {}, &player);
+        if (BodyOf(reply) == "none") return json::object();
+        const std::string added = json::parse(reply.Body).at("later_add");
+        const json additions = added.empty() ? json::object() : json::parse(added);
+        const json own = json::parse(BodyOf(Send("GET", "client_id/" + player.Id, "", {{"own", "1"}}, &player)));
+        json applied = json::object();
+        for (const auto& [key, value] : additions.items())
+            applied[key] = own.value(key, 0) + std::stoi(value.get<std::string>().substr(4));
+        EXPECT_EQ(BodyOf(Send("PUT", "client_id/" + player.Id, applied.dump(), {}, &player,
+                              {{"later-applied", reply.Headers.at("Later-Batch")}})),
+                  "ok");
+        return additions;
     }
 
     /// Searches as `raider` until the search offers `victim`.

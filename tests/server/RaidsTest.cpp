@@ -98,24 +98,52 @@ TEST_F(Raids, OnOneselfOrInAnothersNameChangeNothing) {
     EXPECT_FALSE(Logs(victim_)[0].IsOwned());
 }
 
-TEST_F(Raids, ALaterRequestSentAgainGetsTheSameReply) {
+TEST_F(Raids, StayQueuedUntilTheUpdateThatAppliesThemNamesTheirBatch) {
     const std::string path = "later/" + victim_.Id;
+    const auto fetch = [&] {
+        const ApiReply reply = Send("GET", path, "", {}, &victim_);
+        return std::pair(json::parse(json::parse(BodyOf(reply)).at("later_add").get<std::string>()),
+                         reply.Headers.at("Later-Batch"));
+    };
+    const auto confirm = [&](int money, const std::string& batch) {
+        return Send("PUT", "client_id/" + victim_.Id, json{{"money", money}}.dump(), {}, &victim_,
+                    {{"later-applied", batch}});
+    };
     ReportRaid(raider_, victim_, 200, 0);
-    const std::string first = Get(path, victim_);
-    now_ += 30;
+    const auto [lost, first] = fetch();
+    EXPECT_EQ(lost, (json{{"money", "int$-200"}}));
     ReportRaid(raider_, victim_, 7, 0);
-    EXPECT_EQ(Get(path, victim_), first);
-    now_ += 1;
-    EXPECT_THAT(Get(path, victim_), testing::HasSubstr("int$-7\\"));
+    EXPECT_EQ(fetch().first, (json{{"money", "int$-207"}})) << "the reply was lost, and the fetch sent again";
+    EXPECT_EQ(Load(victim_)["money"], 793);
+
+    EXPECT_EQ(BodyOf(confirm(800, first)), "ok"); // The game applied the first reply.
+    EXPECT_EQ(Load(victim_)["money"], 793);
+    const auto [rest, second] = fetch();
+    EXPECT_EQ(rest, (json{{"money", "int$-7"}}));
+    ReportRaid(raider_, victim_, 5, 0);
+    EXPECT_EQ(BodyOf(confirm(793, "2147483647")), "ok") << "only what was handed out goes";
+    EXPECT_EQ(BodyOf(confirm(793, first)), "ok");
+    EXPECT_EQ(Load(victim_)["money"], 788);
+    EXPECT_EQ(Launch(victim_), (json{{"money", "int$-5"}}));
+    EXPECT_EQ(Load(victim_)["money"], 788);
+    EXPECT_EQ(Get(path, victim_), "none");
+    EXPECT_EQ(Send("GET", path, "", {}, &victim_).Headers.at("Later-Batch"), "0");
+
+    for (const char* batch : {"-1", "x", "1.5"}) EXPECT_EQ(confirm(0, batch).Status, HttpStatus::BadRequest) << batch;
+    EXPECT_EQ(Load(victim_)["money"], 788);
 }
 
 TEST_F(Raids, CountOnceForARestoredOrRecoveredGame) {
     ReportRaid(raider_, victim_, 200, 0);
     EXPECT_EQ(json::parse(Get(RestorePath(victim_)))["money"], 1000);
     EXPECT_EQ(json::parse(BodyOf(Send("GET", "client_id/" + victim_.Id, "", {{"own", "1"}}, &victim_)))["money"], 1000);
-    EXPECT_EQ(Launch(victim_), (json{{"money", "int$-200"}}));
+    const std::string handedOut = Send("GET", "later/" + victim_.Id, "", {}, &victim_).Headers.at("Later-Batch");
 
-    // That device is lost before it sends its update.
+    // That device is lost before it applies the changes; a restored one gets them, and a stale batch number from
+    // before the restore drops nothing.
+    EXPECT_EQ(json::parse(Get(RestorePath(victim_)))["money"], 1000);
+    EXPECT_EQ(BodyOf(Send("PUT", "client_id/" + victim_.Id, "{}", {}, &victim_, {{"later-applied", handedOut}})), "ok");
+    EXPECT_EQ(Launch(victim_), (json{{"money", "int$-200"}}));
     EXPECT_EQ(json::parse(Get(RestorePath(victim_)))["money"], 800);
     EXPECT_EQ(Get("later/" + victim_.Id, victim_), "none");
 }

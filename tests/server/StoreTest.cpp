@@ -273,6 +273,7 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         before = AskAll(kPlayers, first);
     }
     EXPECT_GT(before.Leaders[1].size(), 50u);
+    Sqlite(folder / "server.db").Run("UPDATE players SET later_money = -30, later_support = 'Hi' WHERE number = 3");
 
     Store store(folder.Location());
     store.Transact([&](Tables& tables) {
@@ -285,6 +286,10 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
             int Rank(int board, int player) { return Of.Rank(board, player); }
         } now{tables};
         EXPECT_EQ(AskAll(kPlayers, now), before);
+        const Player queued = tables.PlayerByNumber(3).value();
+        EXPECT_EQ(queued.Later[Counter::Money], -30);
+        EXPECT_EQ(queued.Later.SupportAnswer, "Hi");
+        EXPECT_EQ(tables.PlayerByNumber(4).value().LaterBatch, 0);
     });
     Sqlite sql(folder / "server.db");
     EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 3);

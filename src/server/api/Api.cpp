@@ -3,15 +3,23 @@
 #include <fmt/chrono.h>
 
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "foundation/Cipher.h"
 #include "platform/core/Parse.h"
 #include "platform/core/Text.h"
+#include "server/api/Idempotency.h"
 #include "server/api/Refusal.h"
+#include "server/api/Week.h"
 
 namespace redoubt {
 namespace {
+
+/// A day, so that a game that was closed with a request unanswered can send it again at its next start.
+constexpr std::int64_t kReplyMemory = kSecondsPerDay;
+constexpr std::int64_t kForgettingInterval = 60;
+constexpr std::int64_t kSecondsPerHour = 60 * 60;
 
 ServerOptions WithDefaults(ServerOptions options) {
     if (!options.Clock) options.Clock = [] { return std::int64_t{std::time(nullptr)}; };
@@ -37,12 +45,27 @@ std::optional<std::vector<std::string_view>> Match(std::string_view pattern,
     return arguments;
 }
 
+KeptReply Kept(const IdempotencyKey& key, const ApiReply& reply) {
+    nlohmann::json headers = nlohmann::json::object();
+    for (const auto& [name, value] : reply.Headers) headers[name] = value;
+    return {static_cast<int>(reply.Status), reply.ContentType == Api::kJson, headers.dump(), key.Seal(reply.Body)};
+}
+
+ApiReply Replayed(const IdempotencyKey& key, const KeptReply& kept) {
+    const auto body = key.Open(kept.Body);
+    if (!body) throw std::runtime_error("a kept reply does not open with its key");
+    ApiReply reply{*body, static_cast<HttpStatus>(kept.Status), kept.Json ? Api::kJson : ApiReply{}.ContentType};
+    for (const auto& [name, value] : nlohmann::json::parse(kept.Headers).items()) reply.Headers[name] = value;
+    return reply;
+}
+
 } // namespace
 
 Api::Api(ServerOptions options, ServerContent content)
     : options_(WithDefaults(std::move(options))),
       content_(std::move(content)),
       encipheredAddress_(Cipher::Encrypt(options_.PublicAddress, options_.CipherPassword)),
+      registrations_(options_.RegistrationsPerHour, kSecondsPerHour),
       store_(options_.DataDir) {}
 
 ApiReply Api::Handle(const ApiRequest& request) {
@@ -86,6 +109,8 @@ ApiReply Api::Route(const ApiRequest& request) {
 
     bool knownPath = request.Path == fmt::format("/games/{}.php", options_.ProjectName);
     if (knownPath && request.Method == "GET") return {encipheredAddress_};
+    if (request.Path == fmt::format("/games/{}/privacy.html", options_.ProjectName) && request.Method == "GET")
+        return {content_.PrivacyNotice, HttpStatus::Ok, "text/html; charset=utf-8"};
 
     const std::string root = fmt::format("/api/{}/", options_.ProjectName);
     if (request.Path.starts_with(root)) {
@@ -106,12 +131,29 @@ ApiReply Api::Route(const ApiRequest& request) {
 }
 
 ApiReply Api::Transact(const Call& call, const std::function<ApiReply(Tables&)>& work) {
+    // Only a change can count twice; a request that reads is answered afresh.
+    const auto key = call.Request.Method == "PUT" ? IdempotencyKey::Of(call.Request) : std::nullopt;
     ApiReply reply;
+    std::optional<KeptReply> kept;
     store_.Transact([&](Tables& tables) {
         CloseEndedWeek(tables, call.Now);
+        if (key) {
+            kept = tables.ReplyKeptUnder(key->Lookup(), call.Now - kReplyMemory);
+            if (kept) return;
+        }
         reply = work(tables);
+        if (key && reply.Status == HttpStatus::Ok) {
+            ForgetOldReplies(tables, call.Now);
+            tables.KeepReply(key->Lookup(), call.Now, Kept(*key, reply));
+        }
     });
-    return reply;
+    return kept ? Replayed(*key, *kept) : reply;
+}
+
+void Api::ForgetOldReplies(Tables& tables, std::int64_t now) {
+    if (now < nextForgetting_ && now >= nextForgetting_ - kForgettingInterval) return;
+    tables.ForgetRepliesBefore(now - kReplyMemory);
+    nextForgetting_ = now + kForgettingInterval;
 }
 
 int Api::Call::IntArgument(std::size_t index) const {
@@ -120,7 +162,7 @@ int Api::Call::IntArgument(std::size_t index) const {
 }
 
 ApiReply Api::JsonReply(std::string json) {
-    return {std::move(json), HttpStatus::Ok, "application/json"};
+    return {std::move(json), HttpStatus::Ok, kJson};
 }
 
 ApiReply Api::Ping(const Call& call) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/ServerOptions.h"
+#include "server/api/AddressQuota.h"
 #include "server/api/Credentials.h"
 #include "server/api/ServerContent.h"
 #include "server/http/ApiMessage.h"
@@ -21,6 +22,8 @@ public:
 
     /// Any thread may call this. It returns once the request's changes are on disk, and every failure is a reply.
     ApiReply Handle(const ApiRequest& request);
+
+    static constexpr const char* kJson = "application/json";
 
 private:
     /// A request that matched a route.
@@ -56,8 +59,12 @@ private:
     /// Checks the stored hash at most once for each player while the server runs.
     Verdict Verify(const Credential& credential, std::int64_t now);
 
-    /// One transaction, in which the competition of `call`'s week is the open one.
+    /// One transaction, in which the competition of `call`'s week is the open one. A change that comes again with
+    /// the same idempotency key gets its first reply, and `work` does not run.
     ApiReply Transact(const Call& call, const std::function<ApiReply(Tables&)>& work);
+
+    /// On the store's thread only.
+    void ForgetOldReplies(Tables& tables, std::int64_t now);
 
     // Api.cpp
     ApiReply Ping(const Call& call);
@@ -85,6 +92,8 @@ private:
     const ServerOptions options_;
     const ServerContent content_;
     const std::string encipheredAddress_;
+    std::int64_t nextForgetting_ = 0; ///< On the store's thread only.
+    AddressQuota registrations_;      ///< Likewise.
     Store store_;
     VerifiedCredentials verified_;
     PendingGuesses pendingGuesses_;

@@ -129,6 +129,26 @@ TEST_F(Striking, MovesLooksAndFiresAtOnce) {
     EXPECT_EQ(Rig().MouseLookComponent->rotationY, 85);
 }
 
+TEST_F(Striking, AtTheStartTheViewHoldsStillThenSwingsToTheTower) {
+    Begin();
+    const float yaw = Yaw();
+    const Vec3 eye = Rig().MouseLookComponent->Owner().Position();
+    Rig().MouseLookComponent->JustStartingTheBattle(eye + Euler(0, yaw + 90, 0) * kForward * 10.0f);
+    for (int frame = 0; frame < 25; ++frame) {
+        thumbs->Turn({-2, 0});
+        game.Step();
+        EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 0, 0.01f) << "the view jumped, or the look pad turned it, at " << frame;
+    }
+    thumbs->Turn({0, 0});
+    // At half a second it moves off, by the look's smoothing.
+    int frames = 0;
+    for (; frames < 10 && DeltaAngle(yaw, Yaw()) < 0.01f; ++frames) game.Step();
+    EXPECT_LT(frames, 6);
+    EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 90 * Rig().MouseLookComponent->smoothSpeed, 1);
+    game.Wait(0.4f);
+    EXPECT_NEAR(DeltaAngle(yaw, Yaw()), 90, 0.5f);
+}
+
 TEST_F(Striking, TheMouseTurnsAsFarAtAnySpeedFrameRateAndWindowSize) {
     Begin();
     thumbs.reset();

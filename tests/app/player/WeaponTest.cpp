@@ -1,5 +1,6 @@
 #include "app/player/FiringRange.h"
 #include "battle/hud/BonusItem.h"
+#include "battle/hud/GUICrossHair.h"
 #include "battle/hud/WidgetStrike.h"
 #include "battle/player/motion/Ironsights.h"
 #include "foundation/CommonDB.h"
@@ -93,6 +94,19 @@ TEST_F(Weapon, EachFireModeAnswersAHeldTriggerInItsOwnWay) {
     game.Wait(1.2f);
     EXPECT_EQ(Shoot(1), 1);
     EXPECT_EQ(Shoot(), 1);
+}
+
+TEST_F(Weapon, TheReticleRestsAsWideAsTheGunDrawnAndOpensWithEachShot) {
+    Begin(kShotgun, kRifle);
+    const GUICrossHair& reticle = *Rig().CrossHairControler;
+    const float shotgun = reticle.ReticleDistance;
+    EXPECT_NEAR(shotgun, Gun().Tuning.CrossHairRest, 0.5f);
+    Shoot();
+    EXPECT_GT(reticle.ReticleDistance, shotgun + 5);
+    Press("btnChangeWeapon");
+    game.Wait(3);
+    EXPECT_NEAR(reticle.ReticleDistance, Gun().Tuning.CrossHairRest, 0.5f);
+    EXPECT_LT(reticle.ReticleDistance, shotgun - 5);
 }
 
 TEST_F(Weapon, TheRateOfFireDoesNotDependOnTheFrameRate) {

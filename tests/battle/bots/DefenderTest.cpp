@@ -3,6 +3,7 @@
 #include "battle/bots/gun/GunEffects.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/effects/Effect.h"
+#include "platform/render/model/ModelInstance.h"
 #include "platform/widgets/Sprite.h"
 #include "support/Near.h"
 
@@ -47,6 +48,25 @@ TEST_F(Defender, WarnsFiresDucksBehindHisShieldAndReloads) {
     GameManager::GameMode = GameMODE::FinishedStrike;
     Game.Run(10);
     EXPECT_EQ(defender.Weapon->Ammo, magazine);
+}
+
+TEST_F(Defender, EachShotWarmsHisGunForAMoment) {
+    BotDefenderTerrorist& defender = AddDefender({0, 0, 10});
+    Begin();
+    GameManager::GameMode = GameMODE::Strike;
+    const ModelInstance* gun = nullptr;
+    for (const ModelInstance* model : defender.Weapon->Owner().GetAllInChildren<ModelInstance>())
+        if (model->Owner().IsActive()) gun = model;
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(gun->Look->Flash, 0);
+
+    const int magazine = defender.Weapon->Ammo;
+    ASSERT_TRUE(RunUntil(15, [&] { return defender.Weapon->Ammo < magazine; }));
+    Game.Frame();
+    EXPECT_GT(gun->Look->Flash, 0.5f);
+    ASSERT_TRUE(Reaches(defender, "Taking Cover"));
+    Game.Run(0.2f);
+    EXPECT_EQ(gun->Look->Flash, 0);
 }
 
 TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnThePlayer) {

@@ -45,15 +45,23 @@ TEST(TimedEffects, StartAgainFromTheSameColourEachTimeTheyAreSwitchedOn) {
     Engine engine;
     Object& object = engine.GetWorld().Create("Effect");
     Material& look = *object.Add<MeshRenderer>().Look;
-    look.Tint = {0.5f, 1, 1, 1};
-    object.Add<FPSShaderColorGradient>().Colors = {{{0, kWhite}, {1, kClear}}};
+    // A decal has no material: the gradient takes its tint.
+    Object& decal = engine.GetWorld().Create("Decal");
+    SpriteQuad& quad = decal.Add<SpriteQuad>();
+    look.Tint = quad.Tint = {0.5f, 1, 1, 1};
+    for (Object* effect : {&object, &decal})
+        effect->Add<FPSShaderColorGradient>().Colors = {{{0, kWhite}, {1, kClear}}};
     for (int run = 0; run < 2; ++run) {
         object.SetActive(true);
+        decal.SetActive(true);
         engine.Run(0.5f);
         EXPECT_NEAR(look.Tint.R, 0.25f, 0.02f);
+        EXPECT_NEAR(quad.Tint.R, 0.25f, 0.02f);
         engine.Run(1);
         EXPECT_EQ(look.Tint, kClear);
+        EXPECT_EQ(quad.Tint, kClear);
         object.SetActive(false);
+        decal.SetActive(false);
     }
 }
 

@@ -25,9 +25,15 @@ public:
         std::string Body;
     };
 
-    explicit LoopbackClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `from` is the address on this machine to send from, such as 127.0.0.2.
+    explicit LoopbackClient(int port, std::uint32_t from = INADDR_LOOPBACK)
+        : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const timeval patience{.tv_sec = 20};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (from != INADDR_LOOPBACK) {
+            const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+            static_cast<void>(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source));
+        }
         const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
         static_cast<void>(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
     }

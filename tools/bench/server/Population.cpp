@@ -33,6 +33,11 @@ int NumberOf(int index) {
     return index + 1;
 }
 
+/// A new one each time, as the game draws one for each request that it queues.
+std::string KeyHeader(Random& random) {
+    return fmt::format("Idempotency-Key: {:016x}{:016x}\r\n", random.Next(), random.Next());
+}
+
 } // namespace
 
 Population::Population(const std::filesystem::path& dataDir, int count) {
@@ -59,12 +64,23 @@ Population::Population(const std::filesystem::path& dataDir, int count) {
     });
 }
 
+void Population::SendOnce(LoopbackClient& client) {
+    Random random;
+    for (std::size_t i = 0; i < kResentPackets; ++i) {
+        const int index = AnyIndex(random);
+        const Ask& packet = resent_.emplace_back(
+            As(index, "client_id/" + ids_[index], R"({"money":5})", KeyHeader(random)));
+        const auto reply = client.Put(packet.Path, packet.Body, packet.Headers);
+        if (reply.Status != 200) throw std::runtime_error(fmt::format("update: {} {}", reply.Status, reply.Body));
+    }
+}
+
 int Population::AnyIndex(Random& random) const {
     return random.Range(0, static_cast<int>(ids_.size()));
 }
 
-Population::Ask Population::As(int index, std::string path, std::string body) const {
-    return {std::move(path), std::move(body), credentials_.at(index)};
+Population::Ask Population::As(int index, std::string path, std::string body, std::string_view extra) const {
+    return {std::move(path), std::move(body), credentials_.at(index) + std::string(extra)};
 }
 
 std::string Population::WholeRecord(Random& random) const {
@@ -83,10 +99,11 @@ std::string Population::BattleResult(int raider, int victim, Random& random) con
 
 std::vector<RequestKind> Population::RequestKinds() const {
     std::vector<RequestKind> kinds;
+    // A PUT carries a new idempotency key, as each request that the game queues does.
     const auto add = [&](const char* name, bool put, auto ask) {
         kinds.push_back({name, [put, ask](LoopbackClient& client, Random& random) {
                              const Ask request = ask(random);
-                             return put ? client.Put(request.Path, request.Body, request.Headers)
+                             return put ? client.Put(request.Path, request.Body, request.Headers + KeyHeader(random))
                                         : client.Get(request.Path, request.Headers);
                          }});
     };
@@ -104,6 +121,10 @@ std::vector<RequestKind> Population::RequestKinds() const {
                                random.Range(0, 99999), random.Range(1, 100));
         }));
     add("full update", true, forAnyone("client_id/", [this](Random& random) { return WholeRecord(random); }));
+    kinds.push_back({"update again", [this](LoopbackClient& client, Random& random) {
+                         const Ask& packet = resent_.at(random.Range(0, static_cast<int>(resent_.size())));
+                         return client.Put(packet.Path, packet.Body, packet.Headers);
+                     }});
     add("register", true, [this](Random& random) { return Ask{"client", WholeRecord(random)}; });
     add("game over", true, [this, count](Random& random) {
         const int raid = raids_++;

@@ -24,6 +24,9 @@ public:
     /// Writes the players straight into a new server database.
     Population(const std::filesystem::path& dataDir, int count);
 
+    /// Sends the updates that the kind "update again" sends once more, as a queue does whose reply was lost.
+    void SendOnce(LoopbackClient& client);
+
     /// The last is a mix of the others. They refer to this object. Each sends the credential of the player it acts
     /// for, as the game does once it has an account.
     std::vector<RequestKind> RequestKinds() const;
@@ -39,7 +42,10 @@ private:
     std::string WholeRecord(Random& random) const;
     std::string BattleResult(int raider, int victim, Random& random) const;
     int AnyIndex(Random& random) const;
-    Ask As(int index, std::string path, std::string body = {}) const;
+    /// `extra` are more header lines.
+    Ask As(int index, std::string path, std::string body = {}, std::string_view extra = {}) const;
+
+    static constexpr std::size_t kResentPackets = 1000;
 
     RecordMap record_;
     std::vector<std::string> ids_;
@@ -47,6 +53,7 @@ private:
     /// Each player raids the players whom the search offered it, and redeems one invite code.
     mutable std::atomic<int> raids_ = 0;
     mutable std::atomic<int> invitations_ = 0;
+    std::vector<Ask> resent_;
 };
 
 } // namespace redoubt

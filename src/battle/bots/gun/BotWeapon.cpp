@@ -4,6 +4,7 @@
 #include "battle/bots/gun/GunEffects.h"
 #include "battle/player/PlayerAssets.h"
 #include "battle/player/SoundManager.h"
+#include "battle/player/effects/TimedEffects.h"
 #include "platform/animation/StateMachine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,6 +16,19 @@ namespace {
 
 /// A dropped gun is flung a little, in metres and radians a second.
 constexpr float kDropSpeed = 1.2f, kDropSpin = 6;
+/// The warm light that a shot throws on the gun: seconds, and its strength at the shot.
+constexpr float kGlowSeconds = 0.12f, kGlowStrength = 0.8f;
+
+Object& AddFlashGlow(Object& gun, MaterialPtr material) {
+    Object& glow = gun.AddChild("FlashGlow");
+    glow.SetActive(false);
+    auto& light = glow.Add<FPSLightCurves>();
+    light.GunMaterial = std::move(material);
+    light.LightCurve = Curve({{0, 1}, {1, 0}});
+    light.GraphTimeMultiplier = kGlowSeconds;
+    light.GraphIntensityMultiplier = kGlowStrength;
+    return glow;
+}
 
 } // namespace
 
@@ -38,14 +52,17 @@ void BotWeapon::Reset(int weaponNo, float damage, StateMachine& graph) {
     for (const BotWeaponObject& other : Weapons)
         if (other.WeaponObj) other.WeaponObj->SetActive(&other == &variant);
     variant.MuzzleFlashEffect->SetActive(false);
+    variant.FlashGlow->SetActive(false);
     for (const Ref<BotBullet>& tracer : Bullets) tracer->Owner().SetActive(false);
     ShowLaser(false, nullptr);
 }
 
 void BotWeapon::MakeObjects(BotWeaponObject& variant) {
-    Object& model = SpawnModel(Owner(), variant.Model).Owner();
+    ModelInstance& instance = SpawnModel(Owner(), variant.Model);
+    Object& model = instance.Owner();
     Object& muzzle = model.Child("Muzzle");
     variant.WeaponObj = model;
+    variant.FlashGlow = AddFlashGlow(model, instance.Look);
     variant.MuzzleFlashEffect = BuildMuzzleFlashBot(muzzle).Owner();
     if (variant.HasLaser) variant.Laser = BuildBotLaser(muzzle);
 }
@@ -57,6 +74,9 @@ void BotWeapon::Shoot(Vec3 enemyHead) {
         player->SoundManagerComponent->AddShootSound(variant.FireSound,
                                                      SquaredDistance(Owner().Position(), player->Owner().Position()));
     variant.MuzzleFlashEffect->SetActive(true);
+    // Switched on again, it starts over.
+    variant.FlashGlow->SetActive(false);
+    variant.FlashGlow->SetActive(true);
 
     BulletNo = (BulletNo + 1) % Bullets.size();
     BotBullet& tracer = *Bullets[BulletNo];

@@ -36,8 +36,8 @@ public:
         /// Metres by which a tracer may stray from its target.
         float Accuracy = 1;
 
-        /// These three are made when the variant is first used.
-        Ref<Object> WeaponObj, MuzzleFlashEffect;
+        /// These are made when the variant is first used. The glow warms the gun itself at each shot.
+        Ref<Object> WeaponObj, MuzzleFlashEffect, FlashGlow;
         Ref<BotLaser> Laser;
     };
 

@@ -10,6 +10,10 @@ namespace {
 /// Shares a second.
 constexpr float kAxisBlend = 20, kBackgroundFade = 2;
 
+float SquaredDistance(Vec2 a, Vec2 b) {
+    return glm::dot(a - b, a - b);
+}
+
 } // namespace
 
 Vec2 GUIMoveTouchPad::Centre() const {
@@ -35,7 +39,7 @@ void GUIMoveTouchPad::LetGo() {
 void GUIMoveTouchPad::OnPress(bool pressed, const Touch& touch) {
     if (pressed) {
         IsTouched = true;
-        FingerID = touch.FingerId;
+        if (Prefers(touch)) FingerID = touch.FingerId;
     } else if (touch.FingerId == FingerID) {
         LetGo();
     }
@@ -49,7 +53,10 @@ void GUIMoveTouchPad::Push(Vec2 offset, float knobRadius) {
 }
 
 void GUIMoveTouchPad::Update() {
-    if (const Touch* finger = System<Input>().FindTouch(FingerID)) Follow(finger->Position - Centre());
+    if (const Touch* finger = System<Input>().FindTouch(FingerID))
+        Follow(finger->Position - Centre());
+    else if (IsTouched)
+        Lost();
     const bool live = PadsAreLive();
     AxisX = live ? Lerp(AxisX, NewAxisX, kAxisBlend * Time().Delta) : 0;
     AxisY = live ? Lerp(AxisY, NewAxisY, kAxisBlend * Time().Delta) : 0;
@@ -61,9 +68,20 @@ void GUIMoveTouchPadDy::OnEnable() {
     Background->Alpha = 0;
 }
 
+bool GUIMoveTouchPadDy::Prefers(const Touch& touch) const {
+    const Touch* followed = System<Input>().FindTouch(FingerID);
+    if (!followed || !followed->IsDown()) return true;
+    if (followed->Phase != TouchPhase::Began) return false;
+    return SquaredDistance(touch.Position, centreBeforeLanding_) <
+           SquaredDistance(followed->Position, centreBeforeLanding_);
+}
+
 void GUIMoveTouchPadDy::OnPress(bool pressed, const Touch& touch) {
+    const Touch* followed = System<Input>().FindTouch(FingerID);
+    if (pressed && !(followed && followed->IsDown())) centreBeforeLanding_ = CenterTouchPos();
+    const int before = FingerID;
     GUIMoveTouchPad::OnPress(pressed, touch);
-    if (pressed) Base->MoveToScreen(touch.Position);
+    if (pressed && FingerID != before) Base->MoveToScreen(touch.Position);
     if (!IsTouched) AxisX = AxisY = 0;
 }
 

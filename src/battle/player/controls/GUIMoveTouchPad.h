@@ -37,7 +37,11 @@ protected:
 
 private:
     void LetGo();
+    /// Whether the pad should follow `touch`, which has just landed, instead of the finger it follows now.
+    virtual bool Prefers(const Touch&) const { return true; }
     virtual void Follow(Vec2 offset) = 0;
+    /// While the pad is touched but its finger has gone.
+    virtual void Lost() {}
 };
 
 /// The floating joystick: it centres itself under the finger that lands.
@@ -53,7 +57,13 @@ public:
 
 private:
     void OnPress(bool pressed, const Touch& touch) override;
+    /// A finger that walks keeps the pad; of those that land together, the nearest to the centre takes it.
+    bool Prefers(const Touch& touch) const override;
     void Follow(Vec2 offset) override { Push(offset, PxRadiusWalk()); }
+    void Lost() override { Follow(Vec2(0)); }
+
+    /// Where the centre was before the fingers of this frame moved it.
+    Vec2 centreBeforeLanding_{0};
 };
 
 /// The fixed joystick, with a dead zone and a knob that travels beyond the walk radius.

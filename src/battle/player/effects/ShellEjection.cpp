@@ -1,6 +1,7 @@
 #include "battle/player/effects/ShellEjection.h"
 
 #include "battle/player/PlayerAssets.h"
+#include "battle/player/effects/TimedEffects.h"
 #include "battle/player/motion/FPSRigidBodyWalker.h"
 #include "battle/player/weapons/WeaponTuning.h"
 #include "game/Layers.h"
@@ -19,6 +20,16 @@ constexpr float kMass = 0.09f, kRadius = 0.012f;
 /// Radians a second for each unit of the tuning's rotation.
 constexpr float kSpin = 100;
 constexpr float kLandingVolume = 0.5f;
+/// A case leaves the gun hot: its glow at the start, and the seconds it takes to cool.
+constexpr float kHeat = 0.9f, kCoolingSeconds = 0.6f;
+
+void WarmFromTheShot(MeshRenderer& mesh) {
+    auto& heat = mesh.Owner().Add<FPSShaderFloatCurves>();
+    heat.ShaderProperty = "_FlashDns";
+    heat.FloatPropertyCurve = Curve({{0, 1}, {1, 0}}, Curve::Shape::Smooth);
+    heat.GraphTimeMultiplier = kCoolingSeconds;
+    heat.GraphScaleMultiplier = kHeat;
+}
 
 } // namespace
 
@@ -46,7 +57,10 @@ void EjectShell(const ShellTuning& tuning, Object& port) {
     shell.SetPose(port.Position(), holder.Rotation());
     Object& lerpShell = SpawnModel(shell, tuning.Model).Owner();
     lerpShell.SetLocalScale(Vec3(tuning.shellScale));
-    for (MeshRenderer* mesh : lerpShell.GetAllInChildren<MeshRenderer>()) mesh->Casts = MeshRenderer::Shadow::None;
+    const std::vector<MeshRenderer*> meshes = lerpShell.GetAllInChildren<MeshRenderer>();
+    for (MeshRenderer* mesh : meshes) mesh->Casts = MeshRenderer::Shadow::None;
+    // The meshes of a model share one material.
+    if (!meshes.empty()) WarmFromTheShot(*meshes.front());
 
     shell.SetLayer(Layers::Bullet);
     shell.Add<SphereCollider>(kRadius);

@@ -30,12 +30,18 @@ void FPSLightCurves::Apply(float progress) {
 }
 
 void FPSShaderColorGradient::OnFirstFrame() {
+    if (!Owner().Get<MeshRenderer>() && (decal = Owner().Get<SpriteQuad>())) {
+        oldColor = decal->Tint;
+        return;
+    }
     matInstance = MaterialWith(ShaderProperty);
     if (matInstance) oldColor = matInstance->GetColor(ShaderProperty);
 }
 
 void FPSShaderColorGradient::Apply(float progress) {
-    if (matInstance) matInstance->SetColor(ShaderProperty, Colors.Evaluate(progress) * oldColor);
+    const Color color = Colors.Evaluate(progress) * oldColor;
+    if (matInstance) matInstance->SetColor(ShaderProperty, color);
+    if (decal) decal->Tint = color;
 }
 
 void FPSShaderFloatCurves::Apply(float progress) {

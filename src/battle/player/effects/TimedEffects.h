@@ -4,6 +4,7 @@
 
 #include "platform/core/Curve.h"
 #include "platform/render/Material.h"
+#include "platform/render/effects/Effect.h"
 #include "platform/scene/Component.h"
 
 namespace redoubt {
@@ -40,7 +41,7 @@ private:
     void Apply(float progress) override;
 };
 
-/// Multiplies a colour of its object's material by a gradient.
+/// Multiplies a colour of its object's material by a gradient. On a decal, which has no material, it is the tint.
 class FPSShaderColorGradient final : public TimedEffect {
 public:
     void OnFirstFrame() override;
@@ -52,6 +53,7 @@ private:
     void Apply(float progress) override;
 
     MaterialPtr matInstance;
+    Ref<SpriteQuad> decal;
     Color oldColor;
 };
 

@@ -14,6 +14,8 @@ namespace {
 /// Metres within which a blast is heard at full volume.
 constexpr float kLoudWithin = 14;
 constexpr float kScorchSize = 3, kScorchReach = 1, kScorchLift = 0.03f;
+/// Seconds for the embers of a scorch to die down to soot.
+constexpr float kScorchCooling = 4;
 
 /// A light that dies away and takes its object with it.
 class BlastLight final : public TimedEffect {
@@ -48,7 +50,12 @@ void Scorch(World& world, Vec3 position) {
     quad.Sprite = EffectSprite::Smoke;
     quad.Faces = SpriteQuad::Facing::Surface;
     quad.Size = Vec2(kScorchSize);
-    quad.Tint = Color::Hex(0x181410, 0.7f);
+    auto& cooling = mark.Add<FPSShaderColorGradient>();
+    cooling.GraphTimeMultiplier = kScorchCooling;
+    cooling.Colors = {{{0, Color::Hex(0xFFB040, 0.95f)},
+                       {0.12f, Color::Hex(0xE0501C, 0.9f)},
+                       {0.3f, Color::Hex(0x4A2A1C, 0.8f)},
+                       {1, Color::Hex(0x181410, 0.7f)}}};
 }
 
 } // namespace

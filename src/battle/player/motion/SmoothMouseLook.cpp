@@ -16,24 +16,23 @@ void SmoothMouseLook::JustStartingTheBattle(Vec3 targetPos) {
     StartTime = Time().Now;
     TargetPos = targetPos;
     SetEnabled(true);
-    FaceTarget();
 }
 
 float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
     return Clamp(std::fmod(angle, 360.0f), min, max);
 }
 
-void SmoothMouseLook::FaceTarget() {
-    rotationX = YawOf(TargetPos - Owner().Position());
-    rotationY = 0;
-    Owner().SetRotation(Euler(0, rotationX, 0));
-}
-
 void SmoothMouseLook::Update() {
     if (Time().Scale <= 0) return;
-    if (Time().Now < StartTime + kInitialAimSeconds) return FaceTarget();
+    InputControl& input = *PlayerAssets::Me->InputComponent;
+    // The view holds still while the strike settles, then swings to the tower in the smoothing below.
+    if (Time().Now < StartTime + kInitialAimSeconds) {
+        input.lookX = input.lookY = 0;
+        rotationX = YawOf(TargetPos - Owner().Position());
+        rotationY = 0;
+        return;
+    }
 
-    const InputControl& input = *PlayerAssets::Me->InputComponent;
     rotationX = ClampAngle(rotationX + input.lookX * sensitivityAmt, minimumX, maximumX);
     rotationY = ClampAngle(rotationY + input.lookY * sensitivityAmt, minimumY, maximumY);
 

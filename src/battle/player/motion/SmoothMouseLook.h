@@ -8,7 +8,7 @@ namespace redoubt {
 /// Turns the camera's parent by the look axes, and keeps it level.
 class SmoothMouseLook final : public Component {
 public:
-    /// Faces `targetPos`, and ignores the player's looking for a moment.
+    /// Ignores the player's looking for half a second, then swings the view level toward `targetPos`.
     void JustStartingTheBattle(Vec3 targetPos);
     /// Wraps within -360..360 first, keeping the sign.
     static float ClampAngle(float angle, float min, float max);
@@ -24,8 +24,6 @@ public:
     float smoothSpeed = 0.35f;
 
 private:
-    void FaceTarget();
-
     float StartTime = -16;
     Vec3 TargetPos{0};
 };

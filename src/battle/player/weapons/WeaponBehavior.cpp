@@ -84,6 +84,8 @@ void WeaponBehavior::OnEnable() {
     burstShotsFired = 0;
     ZoomAnimationAmount = 0;
     gunAngles = gunAnglesTarget;
+    if (const PlayerAssets* rig = PlayerAssets::Me.Get(); rig && rig->IronsightsComponent)
+        rig->IronsightsComponent->SetDesCrossHairSpread(Tuning.CrossHairRest);
 }
 
 void WeaponBehavior::OnDisable() {

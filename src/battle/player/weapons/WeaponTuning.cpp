@@ -48,6 +48,7 @@ void ReadKick(const JsonField& row, WeaponTuning& gun) {
     gun.CameraKickZoom = gun.CameraKickUnZoom / 2;
     Read(row, "climb", gun.Climb);
     Read(row, "spread", gun.CrossHairSpreadPerShot);
+    ReadPositive(row, "rest", gun.CrossHairRest);
     if (!row.Has("kick")) return;
     const Vec2 kick = row["kick"].As<Vec2>();
     gun.KickCurve = Curve({{0, kick.x * 0.6f}, {kick.y * 0.15f, kick.x}, {kick.y, 0}}, Curve::Shape::Smooth);
@@ -55,10 +56,10 @@ void ReadKick(const JsonField& row, WeaponTuning& gun) {
 
 /// Lays a class's or a gun's fields over what `gun` holds.
 void ReadRow(const JsonField& row, WeaponTuning& gun) {
-    row.AllowOnly({"class",     "model",  "shield",      "scope",  "mode",       "burst",      "projectiles",
-                   "falloff",   "reload", "ready",       "pistol", "zoom",       "aim",        "hip",
-                   "hipAngles", "sway",   "bob",         "jolt",   "climb",      "spread",     "kick",
-                   "flash",     "sound",  "reloadSound", "shell",  "shellSound", "shellScale", "shellDelay"});
+    row.AllowOnly({"class",       "model", "shield",     "scope",      "mode",      "burst", "projectiles", "falloff",
+                   "reload",      "ready", "pistol",     "zoom",       "aim",       "hip",   "hipAngles",   "sway",
+                   "bob",         "jolt",  "climb",      "spread",     "rest",      "kick",  "flash",       "sound",
+                   "reloadSound", "shell", "shellSound", "shellScale", "shellDelay"});
     Read(row, "model", gun.Model);
     Read(row, "shield", gun.HasShield);
     if (row.Has("scope")) gun.Scope = ReadScope(row["scope"]);

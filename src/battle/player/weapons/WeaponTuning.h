@@ -51,6 +51,8 @@ struct WeaponTuning {
     float walkBobAmountX = 1, walkBobAmountY = 1;
 
     float CrossHairSpreadPerShot = 1;
+    /// UI units from the centre to the reticle's arms while the gun is steady. It shows how the gun handles.
+    float CrossHairRest = 14;
     /// How hard a shot jolts the view and the gun.
     float CameraKickZoom = 0.2f, CameraKickUnZoom = 0.2f;
     /// Metres that a shot from the hip drives the gun back, over the seconds since.
