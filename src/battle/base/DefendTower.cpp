@@ -36,7 +36,7 @@ bool DefendTower::CanUpgrade(const ClientTower& tower) {
 void DefendTower::Initialize(Widget& overlays, int towerNo) {
     TowerNo = towerNo;
     GuiTowerOverlayEffect = GUITowerOverlayEffect::Build(overlays, *this);
-    GuiDefenderHealth = GUIDefenderHealth::Build(overlays, *this);
+    GuiDefenderHealth = GUIDefenderHealth::Build(overlays);
     SetShown(*Shield, true);
 }
 
