@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kIdBytes = 12;
 
-
 /// A user name is this and the restore password.
 std::string UserNamePrefix(int number) {
     return GameClient::ClientNoToInvID(number) + '-';

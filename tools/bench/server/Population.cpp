@@ -68,8 +68,8 @@ void Population::SendOnce(LoopbackClient& client) {
     Random random;
     for (std::size_t i = 0; i < kResentPackets; ++i) {
         const int index = AnyIndex(random);
-        const Ask& packet = resent_.emplace_back(
-            As(index, "client_id/" + ids_[index], R"({"money":5})", KeyHeader(random)));
+        const Ask& packet =
+            resent_.emplace_back(As(index, "client_id/" + ids_[index], R"({"money":5})", KeyHeader(random)));
         const auto reply = client.Put(packet.Path, packet.Body, packet.Headers);
         if (reply.Status != 200) throw std::runtime_error(fmt::format("update: {} {}", reply.Status, reply.Body));
     }
