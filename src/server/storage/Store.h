@@ -54,7 +54,7 @@ private:
     std::vector<Job> waiting_;
     std::mutex readerMutex_;
     std::optional<Sqlite> reader_; ///< A second connection, which only reads.
-    std::jthread thread_; ///< Last, so that it ends before the rest goes.
+    std::jthread thread_;          ///< Last, so that it ends before the rest goes.
 };
 
 } // namespace redoubt
