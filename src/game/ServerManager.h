@@ -40,8 +40,6 @@ public:
     /// there is an account, the request carries its credentials besides `headers`.
     static void SendRequest(const std::string& kind, const std::string& strRequest, const std::string& extraInfo,
                             const RecordMap* jsonDic, HeaderLines headers, ReplyHandler pmCallback);
-    /// The value of the "Authorization" header line for this account: its id and its user name.
-    static std::string Credentials(const std::string& id, const std::string& username);
 
     Ref<GameManager> GM;
     std::string CipherPassword;

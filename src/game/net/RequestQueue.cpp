@@ -29,7 +29,7 @@ void LogFailure(const Packet& packet, int code, const std::string& text) {
     const bool isSecret = packet.SecretReply && code > 0 && code < 400;
     TarnelDebug::Log(Format("Is User Offline? {0}:{1} {2} {3}", packet.Kind, url, packet.ExtraInfo, type));
     TarnelDebug::LogError(Format("code[{0}] ReqUrl: {1}\n{2}\n", code, url, isSecret ? "***" : HideRestoreCode(text)));
-    // In every build, for these do not go away by themselves. The account stays: a server that does not know it says
+    // In every build, since these do not go away by themselves. The account stays: a server that does not know it says
     // "none", and only then does the game register anew.
     if (code == kUnauthorized)
         Log::Error(

@@ -27,6 +27,11 @@ void Deliver(const char* kind, const std::string& url, const HttpResponse& respo
     }
 }
 
+/// The value of the "Authorization" header line for an account: its id and its user name.
+std::string Credentials(const std::string& id, const std::string& username) {
+    return "Basic " + crypto::ToBase64(crypto::AsBytes(id + ":" + username));
+}
+
 } // namespace
 
 void ServerManager::SendRequest(const std::string& kind, const std::string& strRequest, const std::string& extraInfo,
@@ -44,10 +49,6 @@ void ServerManager::SendRequest(const std::string& kind, const std::string& strR
         Me->GET(url, std::move(headers), std::move(pmCallback));
     else if (kind == "PUT")
         Me->PUT(url, jsonDic ? jsonDic->ToJson() : "", std::move(headers), std::move(pmCallback));
-}
-
-std::string ServerManager::Credentials(const std::string& id, const std::string& username) {
-    return "Basic " + crypto::ToBase64(crypto::AsBytes(id + ":" + username));
 }
 
 void ServerManager::GET(const std::string& strCorrectRequest, HeaderLines headers, ReplyHandler pmCallback) {

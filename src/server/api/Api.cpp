@@ -55,7 +55,7 @@ ApiReply Replayed(const IdempotencyKey& key, const KeptReply& kept) {
     const auto body = key.Open(kept.Body);
     if (!body) throw std::runtime_error("a kept reply does not open with its key");
     ApiReply reply{*body, static_cast<HttpStatus>(kept.Status), kept.Json ? Api::kJson : ApiReply{}.ContentType};
-    const nlohmann::json headers = nlohmann::json::parse(kept.Headers); // Alive for the whole loop.
+    const nlohmann::json headers = nlohmann::json::parse(kept.Headers);
     for (const auto& [name, value] : headers.items()) reply.Headers[name] = value;
     return reply;
 }
