@@ -7,7 +7,7 @@
 #include "game/Account.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
-#include "game/ServerManager.h"
+#include "platform/core/Crypto.h"
 #include "playtest/PlayedGame.h"
 
 namespace redoubt {
@@ -149,7 +149,8 @@ void MeetARival(Random& random) {
         if (!reply) return;
         const RecordMap account = RecordMap::FromJson(*reply);
         log.AttackerClientID = account.Text("client_id");
-        SearchAndRaid(ServerManager::Credentials(log.AttackerClientID, account.Text("client_un")), log, kSearches);
+        const std::string pair = log.AttackerClientID + ':' + account.Text("client_un");
+        SearchAndRaid("Basic " + crypto::ToBase64(crypto::AsBytes(pair)), log, kSearches);
     };
     PacketManager::AddPacket(
         {.Kind = "PUT", .Url = "client", .Callback = raid, .JsonDic = [record = rival.MongoClient] { return record; }});
