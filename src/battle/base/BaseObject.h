@@ -48,7 +48,9 @@ public:
 
 protected:
     static GameClient& RecordFor(GameMODE gameMode);
-    /// Within the level's walls, on something solid and low, and not buried in the scenery.
+    /// Moves it to the nearest place that a layout can hold, so that the rule judges the place that is kept.
+    void SnapToGrid();
+    /// Something solid lies under it, at most a metre down.
     bool HasFooting() const;
     /// Empty and stored slots do not count.
     bool IsNearATower() const;

@@ -36,7 +36,7 @@ bool DefendTower::CanUpgrade(const ClientTower& tower) {
 void DefendTower::Initialize(Widget& overlays, int towerNo) {
     TowerNo = towerNo;
     GuiTowerOverlayEffect = GUITowerOverlayEffect::Build(overlays, *this);
-    GuiDefenderHealth = GUIDefenderHealth::Build(overlays, *this);
+    GuiDefenderHealth = GUIDefenderHealth::Build(overlays);
     SetShown(*Shield, true);
 }
 
@@ -108,9 +108,12 @@ void DefendTower::OnSelected() {
 }
 
 void DefendTower::OnDeselected() {
-    if (!PlayersRecord().IsInsideInventory() && !IsPositionCorrect()) {
-        Owner().SetPosition(LastState.Position);
-        if (LastState.InsideInventory) MoveToInventory();
+    if (!PlayersRecord().IsInsideInventory()) {
+        SnapToGrid();
+        if (!IsPositionCorrect()) {
+            Owner().SetPosition(LastState.Position);
+            if (LastState.InsideInventory) MoveToInventory();
+        }
     }
     GuiTowerOverlayEffect->SetSelected(false);
 }
