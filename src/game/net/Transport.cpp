@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/TarnelDebug.h"
 #include "foundation/record/RecordMap.h"
 #include "game/Account.h"
@@ -37,8 +39,10 @@ void ServerManager::SendRequest(const std::string& kind, const std::string& strR
     std::string url = Format("http://{0}:80/api/{1}/{2}?p={3}", IPAddress, ProjectName, strRequest, PortNo);
     if (!extraInfo.empty()) url += "&" + extraInfo;
     // Read at each send: a packet queued before registration or a restore goes out for the account of the moment.
+    const bool ownCredential =
+        std::ranges::any_of(headers, [](const auto& line) { return line.first == "Authorization"; });
     if (const std::string id = Account::MainId(), username = Account::MainUsername();
-        id != Account::kNone && username != Account::kNone)
+        !ownCredential && id != Account::kNone && username != Account::kNone)
         headers.emplace_back("Authorization", Credentials(id, username));
 
     if (kind == "GET")
