@@ -169,6 +169,15 @@ protected:
         EXPECT_EQ(victim.defence_logs[0].OppName, "Raider");
         EXPECT_FALSE(victim.defence_logs[1].IsOwned());
     }
+    /// As the victim sees it on two launches, and then the raider.
+    void ExpectRaidedOnceOnEveryLaunch(const std::string& victimId, const StrikeSettlement& raid) {
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch("victim");
+            ExpectRaidedOnce(Player(), raid);
+        }
+        Launch("raider");
+        ExpectRaidedOnce(LoadOpponent(victimId), raid);
+    }
     static GameClient& Player() { return GameManager::Client; }
 
     std::atomic<int> now_ = 1'900'000'000;
@@ -237,12 +246,7 @@ TEST_F(RealServerTest, ARaidReachesTheVictimExactlyOnce) {
     ASSERT_GT(raid.TrophyChange, 0);
     ExpectRaidedOnce(LoadOpponent(victim.Id), raid);
 
-    for (int launch = 0; launch < 2; ++launch) {
-        Launch("victim");
-        ExpectRaidedOnce(Player(), raid);
-    }
-    Launch("raider");
-    ExpectRaidedOnce(LoadOpponent(victim.Id), raid);
+    ExpectRaidedOnceOnEveryLaunch(victim.Id, raid);
 }
 
 TEST_F(RealServerTest, ARaidCountsOnceAcrossARestore) {
@@ -272,12 +276,7 @@ TEST_F(RealServerTest, ALaterFetchWhoseReplyIsLostIsHandedOutAgainAndAppliedOnce
     EXPECT_EQ(Player().money, 10'000);
     EXPECT_EQ(Player().trophy, 100);
 
-    for (int launch = 0; launch < 2; ++launch) {
-        Launch("victim");
-        ExpectRaidedOnce(Player(), raid);
-    }
-    Launch("raider");
-    ExpectRaidedOnce(LoadOpponent(victim.Id), raid);
+    ExpectRaidedOnceOnEveryLaunch(victim.Id, raid);
 }
 
 TEST_F(RealServerTest, ARequestThatTheGameSendsAgainCountsOnce) {
