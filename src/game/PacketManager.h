@@ -52,6 +52,9 @@ public:
         std::function<void(const Reply&, const ReplyHeaders&)> HeadedCallback{};
         /// Tells the server that every send of this packet is the same request. `AddPacket` draws it.
         std::string IdempotencyKey{};
+        /// Called instead of `Callback`, and of the no-connection banner, when the server turns the request away
+        /// for too many tries.
+        std::function<void()> TooManyTries{};
     };
 
     static inline Ref<PacketManager> Me;

@@ -203,6 +203,16 @@ TEST_F(RealServerTest, AnAccountIsRegisteredUpdatedAndRestoredOnAnotherDevice) {
     EXPECT_EQ(LoadOpponent(account.Id).name, "Restored");
 }
 
+TEST_F(RealServerTest, ARestoreRefusedAfterTooManyWrongCodesSaysSo) {
+    const Account::Identity account = AddVictim();
+    Launch("new phone");
+    for (int password = 1; password <= 6; ++password) PacketManager::ClientRestore(account.No, password);
+    Restore(account);
+    const std::string wrong = GameDic::tr(Dic::restore_incorrect_id), refused = GameDic::tr(Dic::restore_refused);
+    EXPECT_THAT(game_->Shown, ElementsAre(wrong, wrong, wrong, wrong, wrong, refused, refused));
+    EXPECT_NE(Account::MainId(), account.Id);
+}
+
 TEST_F(RealServerTest, AnInvitationPaysBothPlayersOnce) {
     const Account::Identity inviter = AddVictim();
     const int gold = Player().gold;

@@ -15,6 +15,7 @@ constexpr int kStatusOk = 200;
 constexpr int kUnauthorized = 401;
 constexpr int kForbidden = 403;
 constexpr std::size_t kKeyBytes = 16;
+constexpr int kStatusTooManyRequests = 429;
 
 void LogReply(const Packet& packet, const std::string& text) {
     const std::string shown = packet.SecretReply ? "***" : text;
@@ -89,6 +90,7 @@ void PacketManager::OnReply(const std::shared_ptr<Packet>& packet, int code, con
         reply = text;
     } else {
         LogFailure(*packet, code, text);
+        if (code == kStatusTooManyRequests && packet->TooManyTries) return packet->TooManyTries();
         if (packet->PType == PacketType::Online) Screens.ShowNoConnection();
     }
     if (packet->HeadedCallback)

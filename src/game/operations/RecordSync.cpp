@@ -206,7 +206,8 @@ void PacketManager::ClientRestore(int client_no, int password) {
     AddPacket({.PType = PacketType::Online,
                .Url = Format("client_restore/{0}/{1}", client_no, username),
                .Callback = &OnRestoreReply,
-               .SecretReply = true});
+               .SecretReply = true,
+               .TooManyTries = [] { Toast(Dic::restore_refused); }});
 }
 
 void PacketManager::ClientChangeName(const std::string& newName) {
