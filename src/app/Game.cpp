@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -36,6 +37,18 @@ std::string LocaleLanguage() {
     return "";
 }
 
+/// A page of the store's own server, such as the privacy notice, as a page of the server at `address`. A phone reaches
+/// the store's server by name; this game plays wherever it was told to, or on its built-in server.
+std::string OnServer(const std::string& url, const AppStore& store, const std::string& address) {
+    constexpr std::string_view kScheme = "http://";
+    if (!url.starts_with(kScheme)) return url;
+    const std::size_t pathAt = std::min(url.find('/', kScheme.size()), url.size());
+    const std::string hostAndPort = url.substr(kScheme.size(), pathAt - kScheme.size());
+    const std::string host = hostAndPort.substr(0, hostAndPort.find(':'));
+    if (host != store.Website && host != store.IpAddress) return url;
+    return std::string(kScheme) + address + url.substr(pathAt);
+}
+
 double RealCalendar() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -54,6 +67,8 @@ Game::Game(const LaunchOptions& options)
     world.Install<Preferences>(options.DataFolder());
     StoreLanguageChoice();
     if (serverAddress_.empty()) StartEmbeddedServer();
+    for (AppStore& store : dictionary_.Stores)
+        store.PrivacyPolicyURL = OnServer(store.PrivacyPolicyURL, store, serverAddress_);
 
     world.Install<Http, CurlHttp>(serverAddress_);
     world.Get<Input>();

@@ -161,7 +161,7 @@ public:
     /// Counts those in the inventory too.
     static int TowerCount(const GameClient& client, ClientTowerID towerId);
     static int MaxTowerCnt(const GameClient& client, ClientTowerID towerId);
-    /// An upgrade may reach the levels below this one.
+    /// An upgrade may reach the levels below this one: two for each player level.
     static int TowerUpgradeLimit(const GameClient& client);
     static int TowerLevelNeeded(int upgradeLvl);
 

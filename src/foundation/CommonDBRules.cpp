@@ -117,7 +117,8 @@ int CommonDB::MaxTowerCnt(const GameClient& client, ClientTowerID towerId) {
 }
 
 int CommonDB::TowerUpgradeLimit(const GameClient& client) {
-    return std::max(MaxTowerLevels, kTowerLevelsPerPlayerLevel * PlayerLevel(client));
+    // The first level beyond reach: an upgrade to level u needs the player level TowerLevelNeeded(u).
+    return kTowerLevelsPerPlayerLevel * (PlayerLevel(client) + 1);
 }
 
 int CommonDB::TowerLevelNeeded(int upgradeLvl) {

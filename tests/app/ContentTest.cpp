@@ -141,7 +141,7 @@ TEST_F(Content, EverySpriteNameThatIsFormedFromANumberExists) {
     for (const auto& league : CommonDB::Leagues)
         names.insert({Format("rank {0}", league.Category), Format("icon shield {0}", league.Category)});
     for (int level = 0; level < CommonDB::MaxTowerLevels; ++level)
-        names.insert(Format("rank {0}", Funcs::TowerRank(level)));
+        names.insert({Format("rank {0}", level), Format("rank {0}", Funcs::TowerRank(level))});
     for (const TowerData& row : CommonDB::Towers)
         names.insert({Format("opp tower {0}", row.UID + 1), Format("showcase defender {0}", row.UID),
                       TowerPicture(static_cast<ClientTowerID>(row.UID + 1))});

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "bench/server/LoopbackClient.h"
+#include "platform/core/Files.h"
+#include "platform/core/Parse.h"
 #include "platform/core/Preferences.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Widget.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Script.h"
+#include "support/CapturedLog.h"
 
 namespace redoubt {
 namespace {
@@ -21,6 +25,24 @@ TEST(SettingsScreen, AThreeStateButtonIsSplitInThirdsAtEveryScreenSize) {
             EXPECT_EQ(game.GetWorld().Get<Preferences>().GetInt("Graphic"), state) << size << " at " << across;
         }
     }
+}
+
+TEST(SettingsScreen, BothPrivacyLinksOpenTheNoticeOnTheGamesOwnServer) {
+    PlayedGame game;
+    const CapturedLog log;
+    RunScript(game,
+              "until section Home\ntap btnSetting\nuntil section Setting\ntap btnPrivacyPolicy\n"
+              "open popup PrivacyPolicy shop\ntap btnMoreInfo\ntap btnFullPrivacyPolicy");
+    const std::string page = "/games/redoubt/privacy.html";
+    EXPECT_EQ(log.Count("No display to open http://" + game.ServerAddress() + page), 2)
+        << testing::PrintToString(log.Lines);
+
+    const std::string& address = game.ServerAddress();
+    LoopbackClient client(ParseInt(address.substr(address.rfind(':') + 1)));
+    client.Write("GET " + page + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    const LoopbackClient::Reply reply = client.ReadReply();
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Body, ReadFile(ContentPath("privacy.html")));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ class SharedServer {
 public:
     /// It serves the shipped database with `from` replaced by `to`.
     explicit SharedServer(std::string_view from = "", std::string_view to = "") {
-        for (const char* name : {"baked", "languages", "settings.json"})
+        for (const char* name : {"baked", "languages", "settings.json", "privacy.html"})
             std::filesystem::create_symlink(ContentPath(name), folder_ / name);
         WriteFile(folder_ / "CommonDB.info", Replace(ReadFile(ContentPath("CommonDB.info")), from, to));
         Start();

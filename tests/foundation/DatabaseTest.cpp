@@ -140,7 +140,7 @@ TEST(Database, ABadTextSaysWhereAndChangesNothing) {
         {"Difficulty", Repeat("c,c,1,1,1,1,1", 14), "needs 15"},
         {"Leagues", "Only,0,0,0,0", "needs 2"},
         {"Leagues", "A,0,5,0,0\nB,0,5,0,0", "must start above"},
-        {"Daily Challenge", "", "has 0 rows"},
+        {"Shields", "A, 1, 60\nB, 2, 60", "needs 3"},
         {"SP Missions", Repeat("Mission,1", 151), "may have 150"},
         {"Towers Data", "x,T,1,0,1,1,1,1,1", "above 0"},
         {"Towers Data", "x,T,1,1,3e38,1,1,1,1", "too large"},

@@ -96,7 +96,17 @@ TEST_F(RulesTest, TheFirstRowReachedLimitsTheTowers) {
     EXPECT_EQ(CommonDB::MaxTowerCnt(player, ClientTowerID::Shotgun), 1);
     EXPECT_EQ(CommonDB::MaxTowerCnt(player, ClientTowerID::None), 0);
     EXPECT_EQ(CommonDB::TowerCount(player, ClientTowerID::Shotgun), 1);
-    EXPECT_EQ(CommonDB::TowerUpgradeLimit(player), CommonDB::MaxTowerLevels);
+}
+
+TEST_F(RulesTest, ATowerUpgradeNeedsTheLevelTheMessageNames) {
+    for (const int level : {1, 2, 10, 50}) {
+        player.xp = CommonDB::LevelToXP(level);
+        const int limit = CommonDB::TowerUpgradeLimit(player);
+        EXPECT_EQ(CommonDB::TowerLevelNeeded(limit - 1), level);
+        EXPECT_EQ(CommonDB::TowerLevelNeeded(limit), level + 1);
+    }
+    player.xp = 0;
+    EXPECT_EQ(CommonDB::TowerUpgradeLimit(player), 4) << "a new player builds to level 3";
 }
 
 TEST_F(RulesTest, ATimedStateEndsAtItsMomentAndNotBefore) {

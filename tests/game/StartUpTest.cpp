@@ -1,4 +1,5 @@
 #include "foundation/Cipher.h"
+#include "foundation/DatabaseText.h"
 #include "game/ScriptedGameTest.h"
 #include "game/net/ServerTime.h"
 #include "platform/core/Text.h"
@@ -66,6 +67,30 @@ TEST_F(StartUpTest, AMisbehavingServerLeavesEveryStoredCopyInUse) {
         EXPECT_TRUE(LocalDatabase() == DatabaseNamed("Earlier"));
         EXPECT_TRUE(ReadFile(localDictionary_) == dictionary);
     }
+}
+
+TEST_F(StartUpTest, TablesMayBeEmptyButABadDatabaseLeavesTheOldCopyAndSaysSo) {
+    std::string empty = DatabaseNamed("Empty");
+    for (const char* table :
+         {"AD System Keys", "Spin Wheel", "Tip Of The Day", "Regions", "ATM", "SP Missions", "StrikeBots Data",
+          "Towers Data", "Tower Count By Level", "Weapons Data", "Equipments", "Daily Challenge"})
+        empty = WithRows(table, "", empty);
+    On("/files/CommonDB.info", Reply(empty));
+    Launch().LoadDatabase();
+    EXPECT_EQ(CommonDB::GameName, "Empty");
+    EXPECT_TRUE(CommonDB::DailyChallenges.empty() && CommonDB::Towers.empty() && CommonDB::Weapons.empty());
+    EXPECT_FALSE(PacketManager::ChallengeUpdate(1000)) << "no task, so none is finished";
+    EXPECT_EQ(LocalDatabase(), empty);
+
+    const CapturedLog log;
+    On("/files/CommonDB.info", Reply(WithRows("Leagues", "Only, 1, 0, 0, 0", DatabaseNamed("OneLeague"))));
+    Launch().LoadDatabase();
+    EXPECT_EQ(CommonDB::GameName, "Empty");
+    EXPECT_EQ(LocalDatabase(), empty);
+    EXPECT_EQ(log.Count("Unable To load New Database:Section: Leagues has 1 rows and needs 2 \nOld database will "
+                        "be used instead"),
+              1)
+        << testing::PrintToString(log.Lines);
 }
 
 TEST_F(StartUpTest, DamagedCopiesGiveWayToWhatIsBuiltIn) {

@@ -23,18 +23,33 @@ protected:
     FakeNetworks fakes = ConnectFakeNetworks(GetOutside());
 };
 
-TEST_F(Mediation, GivesEachNetworkItsDelayInOrderAndThenGivesUp) {
-    Start({ChartBoost, None, AdMob});
-    AskForGold();
-    for (const ADSystem expected : {ChartBoost, None, AdMob}) {
-        engine->Run(2.8f);
-        EXPECT_EQ(Panel().CurAdSystem, expected);
-        EXPECT_TRUE(Panel().IsShown());
-        engine->Run(0.25f);
+TEST_F(Mediation, GivesEachNetworkOfTheRegionItsDelayInOrderAndThenGivesUp) {
+    const struct {
+        MarketRegion Region;
+        std::vector<ADSystem> Waterfall;
+        const char* Reload;
+    } regions[] = {
+        {MarketRegion::World, {ChartBoost, AdMob}, "VantraAds:False;AdMob:False;AdColony:False;ChartBoost:False"},
+        {MarketRegion::Iran, {Tapsell, Deema}, "Tapsell:False;Tapligh:False;Deema:False;Rayka:False"},
+    };
+    for (const auto& region : regions) {
+        NewWorld();
+        fakes = ConnectFakeNetworks(GetOutside());
+        store.Region = region.Region;
+        toasts = 0;
+        Start({Tapsell, ChartBoost, None, Deema, AdMob});
+        const int reloads = log.Count(region.Reload);
+        AskForGold();
+        for (const ADSystem expected : region.Waterfall) {
+            engine->Run(2.8f);
+            EXPECT_EQ(Panel().CurAdSystem, expected);
+            EXPECT_TRUE(Panel().IsShown());
+            engine->Run(0.25f);
+        }
+        EXPECT_FALSE(Panel().IsShown());
+        EXPECT_EQ(toasts, 1);
+        EXPECT_EQ(log.Count(region.Reload) - reloads, 2);
     }
-    EXPECT_FALSE(Panel().IsShown());
-    EXPECT_EQ(toasts, 1);
-    EXPECT_EQ(log.Count("ReloadALLSystems... VantraAds:False;AdMob:False;AdColony:False;ChartBoost:False"), 3);
 }
 
 TEST_F(Mediation, ReachesALaterNetworkUnlessTheFirstIsExclusive) {

@@ -5,6 +5,7 @@
 #include "battle/base/BaseTemplates.h"
 #include "battle/base/DefendTower.h"
 #include "battle/base/SpecialTower.h"
+#include "battle/base/overlays/HealthBarSpacing.h"
 #include "battle/base/overlays/TagSpacing.h"
 #include "battle/bots/BotStriker.h"
 #include "battle/bots/BotTemplates.h"
@@ -19,6 +20,7 @@ void BuildBaseObjects() {
     Object& base = GameManager::Me->Owner().AddChild("Base");
     Widget& overlays = GUIManager::Me->SheetOf(Sheet::Overlays);
     overlays.Owner().Add<TagSpacing>();
+    overlays.Owner().Add<HealthBarSpacing>();
     for (int slot = 0; Ref<DefendTower> & tower : GameManager::DefendTowers) {
         tower = BuildDefendTower(base);
         tower->Initialize(overlays, slot++);

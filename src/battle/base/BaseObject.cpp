@@ -5,7 +5,6 @@
 #include "battle/base/DefendTower.h"
 #include "battle/base/SpecialTower.h"
 #include "battle/level/LevelManager.h"
-#include "battle/level/LineOfSight.h"
 #include "game/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr float kGroundReach = 1;
 /// The grid's rounding may leave it a hair under the floor, so the search starts this far up.
 constexpr float kGroundLift = 0.02f;
-/// Any higher, on a roof, and no raider could get at it.
-constexpr float kHighestPlace = 1.5f;
-/// The ball that must be free of scenery.
-constexpr float kBodyHeight = 0.75f, kBodyRadius = 0.45f;
 
 } // namespace
 
@@ -55,12 +50,9 @@ GameClient& BaseObject::RecordFor(GameMODE gameMode) {
 
 bool BaseObject::HasFooting() const {
     const Vec3 feet = Owner().Position();
-    if (feet.y > kHighestPlace) return false;
-    if (LevelManager::Me && !LevelManager::Me->LOSPlane->RealRect.Contains({feet.x, feet.z})) return false;
-    const Physics& physics = System<Physics>();
-    const GameManager& manager = *GameManager::Me;
-    return physics.Raycast(feet + kUp * kGroundLift, -kUp, kGroundReach + kGroundLift, manager.RifleMask) &&
-           physics.OverlapSphere(feet + kUp * kBodyHeight, kBodyRadius, manager.LayerWorldCollision).empty();
+    return System<Physics>()
+        .Raycast(feet + kUp * kGroundLift, -kUp, kGroundReach + kGroundLift, GameManager::Me->RifleMask)
+        .has_value();
 }
 
 bool BaseObject::IsNear(const BaseObject& other, float sqrDistance) const {

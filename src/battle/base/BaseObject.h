@@ -48,7 +48,7 @@ public:
 
 protected:
     static GameClient& RecordFor(GameMODE gameMode);
-    /// Within the level's walls, on something solid and low, and not buried in the scenery.
+    /// Something solid lies under it, at most a metre down.
     bool HasFooting() const;
     /// Empty and stored slots do not count.
     bool IsNearATower() const;

@@ -29,13 +29,14 @@ void ShowSightOf(DefendTower* tower) {
 bool DefendTower::CanUpgrade(const ClientTower& tower) {
     return tower.ID != ClientTowerID::None && tower.Level >= 1 && tower.Condition == ClientItemCondition::Ready &&
            tower.Level < CommonDB::MaxTowerLevels - 1 &&
+           tower.Level + 1 < CommonDB::TowerUpgradeLimit(GameManager::Client) &&
            spending::CanAfford(Currency::Money, CommonDB::Tower(tower.ID).UpCosts[tower.Level + 1]);
 }
 
 void DefendTower::Initialize(Widget& overlays, int towerNo) {
     TowerNo = towerNo;
     GuiTowerOverlayEffect = GUITowerOverlayEffect::Build(overlays, *this);
-    GuiDefenderHealth = GUIDefenderHealth::Build(overlays, *this);
+    GuiDefenderHealth = GUIDefenderHealth::Build(overlays);
     SetShown(*Shield, true);
 }
 

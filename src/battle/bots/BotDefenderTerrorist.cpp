@@ -10,7 +10,6 @@
 #include "battle/bots/gun/BotWeapon.h"
 #include "battle/hud/WidgetStrike.h"
 #include "foundation/CommonDB.h"
-#include "foundation/Funcs.h"
 #include "game/GameManager.h"
 #include "platform/core/Format.h"
 #include "platform/physics/Physics.h"
@@ -76,9 +75,10 @@ bool BotDefenderTerrorist::CanShootAt(const StrikerCover* cover) const {
 
 void BotDefenderTerrorist::ResetHealthBar(const TowerData& dbTower, const ClientTower& tower) {
     GUIDefenderHealth& bar = *MyTower->GuiDefenderHealth;
+    bar.Anchor = Head->Position() + HealthPosOffset;
     bar.SetHealth(1);
     bar.lblName->Text = dbTower.Name;
-    bar.icnRank->SpriteName = Format("rank {0}", Funcs::TowerRank(tower.Level));
+    bar.icnRank->SpriteName = Format("rank {0}", tower.Level);
     bar.icnBlind->Owner().SetActive(false);
 }
 

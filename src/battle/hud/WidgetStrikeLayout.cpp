@@ -72,13 +72,16 @@ void WidgetStrike::BuildLayout() {
     Widget& right = kit::RightContainer(*this, kSideWidth);
     BuildWeaponPanel(right);
     BuildButtons(right);
+    // Out at the edges, over the buttons, which they would otherwise hide behind.
+    Widget& marks = kit::Group(Root(), "Edge Markers", {});
+    Animate(marks, {0, 0});
+    BombIndicator = GUITowerIndicator::Build(marks, SpecialTower::SpecialTowerID::Bomb);
+    SafeIndicator = GUITowerIndicator::Build(marks, SpecialTower::SpecialTowerID::Safe, BombIndicator.Get());
     BuildRetreatDialog();
 }
 
 void WidgetStrike::BuildFeedback(Widget& main) {
     GUIHitmanager::Build(main);
-    BombIndicator = GUITowerIndicator::Build(main, SpecialTower::SpecialTowerID::Bomb);
-    SafeIndicator = GUITowerIndicator::Build(main, SpecialTower::SpecialTowerID::Safe);
     GUICrossHair::Build(main);
     Progress = GUIStrikeProgress::Build(main, Anchors::At(spot::kBottom, {340, 76}, {0, 150}));
     SampleBonusEffect = GUIBonusEffect::Build(main, Anchors::At(spot::kTop, {92, 92}, {0, -140}));

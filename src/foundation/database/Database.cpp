@@ -11,15 +11,14 @@ namespace {
 
 /// How many rows the rules can run on.
 struct RowCount {
-    int Least = 1;
+    int Least = 0;
     int Most = 1000;
     bool FirstOnly = false;
 };
 
-constexpr RowCount kFirstRow{.FirstOnly = true};
-constexpr RowCount kAnyRows{.Least = 0};
-constexpr RowCount kSomeRows;
-constexpr RowCount kShopRows{.Least = 3};
+constexpr RowCount kFirstRow{.Least = 1, .FirstOnly = true};
+constexpr RowCount kAnyRows;
+constexpr RowCount kShopRows{.Least = 3}; ///< The shop shows three offers of each.
 
 struct Section {
     std::string_view Name;
@@ -41,24 +40,24 @@ constexpr Section kSections[] = {
     {kAdConfig, rows::ReadAdConfig, kFirstRow, "Video AD : Newer Version on Server"},
     {"AD System Keys", rows::ReadAdKeys, kAnyRows, "ADSystemData: Newer Version on Server"},
     {"Default Client", rows::ReadDefaultClient, kFirstRow, ""},
-    {"Spin Wheel", rows::ReadSpinWheel, kSomeRows, "SpinWheelData: Newer Version on Server"},
+    {"Spin Wheel", rows::ReadSpinWheel, kAnyRows, "SpinWheelData: Newer Version on Server"},
     {"Difficulty", rows::ReadDifficulty, {.Least = DiffData::kRoleCount}, "DiffData: Newer Version on Server"},
     {"Weekly Competition", rows::ReadWeeklyCompetition, kFirstRow, "LoadWeekComp : Newer Version on Server"},
-    {"Tip Of The Day", rows::ReadTip, kSomeRows, ""},
+    {"Tip Of The Day", rows::ReadTip, kAnyRows, ""},
     {"Regions", rows::ReadRegion, {.Most = GameClient::kRegionSlots}, "RegionData Problem"},
     {"Money", rows::ReadMoneyOffer, kShopRows, "BuyMoneyData Problem"},
     {"Shields", rows::ReadShield, kShopRows, "BuyShieldData Problem"},
     {"Leagues", rows::ReadLeague, {.Least = 2}, "LeagueData Problem"},
-    {"ATM", rows::ReadATMLevel, kSomeRows, "ATMData : Newer Version on Server"},
+    {"ATM", rows::ReadATMLevel, kAnyRows, "ATMData : Newer Version on Server"},
     {"SP Missions", rows::ReadMission, {.Most = GameClient::kMissionSlots},
      "SinglePlayerData : Newer Version on Server"},
     {"StrikeBots Data", rows::ReadStriker, {.Most = GameClient::kStrikerSlots},
      "StrikerBotData : Newer Version on Server"},
-    {"Towers Data", rows::ReadTower, kSomeRows, "TowerData : Newer Version on Server"},
-    {"Tower Count By Level", rows::ReadTowerCounts, kSomeRows, "TowerCntData : Newer Version on Server"},
+    {"Towers Data", rows::ReadTower, kAnyRows, "TowerData : Newer Version on Server"},
+    {"Tower Count By Level", rows::ReadTowerCounts, kAnyRows, "TowerCntData : Newer Version on Server"},
     {"Weapons Data", rows::ReadWeapon, {.Most = GameClient::kWeaponSlots}, "WeaponData : Newer Version on Server"},
     {"Equipments", rows::ReadEquipment, {.Most = GameClient::kEquipmentSlots}, "EquiptData : Newer Version on Server"},
-    {"Daily Challenge", rows::ReadChallenge, kSomeRows, "DailyChallenge : Newer Version on Server"},
+    {"Daily Challenge", rows::ReadChallenge, kAnyRows, "DailyChallenge : Newer Version on Server"},
 };
 // clang-format on
 

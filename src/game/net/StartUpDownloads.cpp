@@ -151,14 +151,14 @@ void ServerManager::LoadBestDatabase(const std::optional<std::string>& downloade
         WriteLocalDatabase(text);
         return;
     } catch (const std::runtime_error& error) {
-        TarnelDebug::LogError(
-            Format("Unable To load New Database:{0} \nOld database will be used instead", error.what()));
+        // Whatever the debug level: a refused database is a fault of the server's, and the player plays on an old one.
+        Log::Error(Format("Unable To load New Database:{0} \nOld database will be used instead", error.what()));
     }
     try {
         LoadDatabaseText(ReadLocalDatabase());
         return;
     } catch (const std::runtime_error& error) {
-        TarnelDebug::LogError(
+        Log::Error(
             Format("Unable To load Failsafe Database:{0} \nDefault database will be used instead", error.what()));
     }
     LoadDatabaseText(CommonDBInfo);

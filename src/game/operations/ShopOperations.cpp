@@ -151,7 +151,9 @@ void PacketManager::ShopInvRedeem(int inviteID) {
 bool PacketManager::ChallengeUpdate(int challenge_score) {
     GameClient& player = Player();
     const DailyChallenge& task = CommonDB::DailyChallenges[player.challenge_day];
-    const bool isDailyFinished = player.challenge_time < Now() && challenge_score >= task.MaxScore;
+    // A database without challenges sets no task, and none can be finished.
+    const bool isDailyFinished =
+        !CommonDB::DailyChallenges.empty() && player.challenge_time < Now() && challenge_score >= task.MaxScore;
 
     player.challenge_score = isDailyFinished ? 0 : challenge_score;
     if (isDailyFinished) {

@@ -17,7 +17,7 @@ std::string TowerPicture(ClientTowerID kind) {
 }
 
 float AttackPerSecond(const TowerData& row, int level) {
-    return row.Attacks[level] / row.ROF;
+    return row.ROF > 0 ? row.Attacks[level] / row.ROF : 0; // No row, when the database has no towers.
 }
 
 void TowerStats::Build(Widget& parent, Stack& rows) {

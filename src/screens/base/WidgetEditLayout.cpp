@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/base/DefendTower.h"
+#include "foundation/CommonDB.h"
 #include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "screens/base/WidgetInventory.h"
@@ -59,6 +60,7 @@ void WidgetEditLayout::UpdateGUIInfo() {
 void WidgetEditLayout::Update() {
     MenuWidget::Update();
     MoveRecruitAside();
+    SetShown(*btnRecruit, !CommonDB::Towers.empty());
     if (IsOpen()) ShowHint();
 }
 

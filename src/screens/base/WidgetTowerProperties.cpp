@@ -44,8 +44,9 @@ void WidgetTowerProperties::btnUpgradeTower_Clicked() {
     const ClientTower& tower = PlayersTower(TowerNo);
     if (tower.Condition == ClientItemCondition::Upgrading)
         spending::AskToHurry(Dic::hurry_tower_title, Dic::hurry_tower_content, tower.LastTime, "TowerHurry", TowerNo);
-    else if (tower.Condition == ClientItemCondition::Ready &&
-             spending::CheckLevels(tower.Level >= CommonDB::MaxTowerLevels - 1))
+    else if (const int next = tower.Level + 1;
+             tower.Condition == ClientItemCondition::Ready &&
+             spending::CheckLevels(next >= CommonDB::MaxTowerLevels, CommonDB::TowerLevelNeeded(next)))
         GUIManager::ShowPopup(POPUP::TowerUpgrade, std::to_string(TowerNo));
     UpdateGUIInfo();
 }

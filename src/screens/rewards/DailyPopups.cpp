@@ -1,6 +1,7 @@
 #include "screens/rewards/DailyPopups.h"
 
 #include "foundation/CommonDB.h"
+#include "foundation/GameDic.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
 #include "platform/audio/Audio.h"
@@ -21,7 +22,7 @@ constexpr Vec2 kChallengeSize{700, 400};
 struct ChallengeCard {
     Widget& Picture;
     Label& Description;
-    Label& Prize;
+    Amount& Prize;
 };
 
 ChallengeCard BuildChallengeCard(MenuWidget& popup, Widget& body, std::string_view icon, Tone tone) {
@@ -32,7 +33,7 @@ ChallengeCard BuildChallengeCard(MenuWidget& popup, Widget& body, std::string_vi
         .Clicked.Connect(popup, &MenuWidget::Hide);
     const Anchors prize = Anchors::At(spot::kBottomLeft, {190, 72});
     return {picture, kit::Paragraph(body, "lblDescription", Anchors::Fill(214, 150, 0, 0), {Type::Heading}),
-            *kit::AmountText(body, "lblPrize", prize, {Type::Title, Align::Center, Tone::Gold}, "gold").Value};
+            kit::AmountText(body, "lblPrize", prize, {Type::Title, Align::Center, Tone::Gold}, "gold")};
 }
 
 } // namespace
@@ -42,7 +43,8 @@ void WidgetDailyChallenge::BuildLayout() {
     Widget& body = kit::Popup(*this, kChallengeSize, "Daily challenge").Body;
     const ChallengeCard card = BuildChallengeCard(*this, body, "flag", Tone::Natural);
     lblDescription = card.Description;
-    lblPrize = card.Prize;
+    objPrize = card.Prize;
+    lblPrize = card.Prize.Value;
     prgScores = kit::Bar(body, "prgScores", {{0, 214}, {0, 106}, {1, 0}, {0, 136}}, Tone::Ally);
     lblScore = kit::Outlined(kit::Text(*prgScores, "lblScore", Column(0, 2, 6), {Type::Value, Align::Right}));
     lblGoal = kit::Outlined(kit::Text(*prgScores, "lblGoal", Column(1, 2, 6), {Type::Value, Align::Left}));
@@ -51,8 +53,10 @@ void WidgetDailyChallenge::BuildLayout() {
 void WidgetDailyChallenge::UpdateGUIInfo() {
     const GameClient& client = GameManager::Client;
     const DailyChallenge& task = CommonDB::DailyChallenges[client.challenge_day];
-    lblDescription->Text = task.ChallengeDescription;
+    const bool set = !CommonDB::DailyChallenges.empty();
+    lblDescription->Text = set ? task.ChallengeDescription : GameDic::st("The server has set no challenges.");
     lblPrize->Text = Format("{0:N0}", task.GoldPrize);
+    SetShown(*objPrize, set);
     SetShown(*prgScores, task.MaxScore > 1);
     lblScore->Text = Format("{0:N0}", client.challenge_score);
     lblGoal->Text = Format("/ {0:N0}", task.MaxScore);
@@ -63,7 +67,7 @@ void WidgetDailyChallengeFinished::BuildLayout() {
     Widget& body = kit::Popup(*this, kChallengeSize, "Challenge complete").Body;
     const ChallengeCard card = BuildChallengeCard(*this, body, "icon:check_circle", Tone::Money);
     lblDescription = card.Description;
-    lblPrize = card.Prize;
+    lblPrize = card.Prize.Value;
     tickObject = Burst::Build(card.Picture, "tickObject", Anchors::Fill(-60), Tone::Money, 1.2f);
 }
 

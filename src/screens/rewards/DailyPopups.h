@@ -15,6 +15,7 @@ public:
 
 private:
     Ref<Label> lblDescription, lblPrize, lblScore, lblGoal;
+    Ref<Widget> objPrize;
     Ref<ProgressBar> prgScores;
 };
 

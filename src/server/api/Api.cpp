@@ -84,6 +84,8 @@ ApiReply Api::Route(const ApiRequest& request) {
 
     bool knownPath = request.Path == fmt::format("/games/{}.php", options_.ProjectName);
     if (knownPath && request.Method == "GET") return {encipheredAddress_};
+    if (request.Path == fmt::format("/games/{}/privacy.html", options_.ProjectName) && request.Method == "GET")
+        return {content_.PrivacyNotice, HttpStatus::Ok, "text/html; charset=utf-8"};
 
     const std::string root = fmt::format("/api/{}/", options_.ProjectName);
     if (request.Path.starts_with(root)) {

@@ -29,6 +29,7 @@ ServerContent ServerContent::Load(const Path& contentDir) {
     for (const GameLang& language : LoadSettings(contentDir).Langs) {
         content.Files[fmt::format("Dic{}.txt", NameOf(language.EnumLang))] = language.DicFile;
     }
+    content.PrivacyNotice = ReadFile(contentDir / "privacy.html");
     const Path file = contentDir / kDatabaseName;
     content.Files[kDatabaseName] = ReadFile(file);
 

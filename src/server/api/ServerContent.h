@@ -18,6 +18,7 @@ struct ServerContent {
     int LeagueOf(int trophy) const;
 
     std::map<std::string, std::string, std::less<>> Files; ///< The database and the dictionaries, by name.
+    std::string PrivacyNotice;                             ///< A web page, which the game's privacy links open.
     std::vector<int> LeagueThresholds;                     ///< Each league's least trophies, ascending.
     std::array<int, 3> WeekPrizes{};                       ///< Gold, best first.
     int InviteGold = 0;

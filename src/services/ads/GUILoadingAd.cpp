@@ -19,7 +19,8 @@ void GUILoadingAd::Show() {
     askedToShow_.clear();
     Owner().SetActive(true);
     CheckedADSystems = 0;
-    MaxADSystems = static_cast<int>(CommonDB::ADSystems.size());
+    waterfall_ = VideoADManager::Waterfall();
+    MaxADSystems = static_cast<int>(waterfall_.size());
     CheckADSystems();
 }
 
@@ -31,9 +32,9 @@ void GUILoadingAd::CheckADSystems() {
     ShowTime = Time().Exact;
     ShowTimeUnscaled = Time().Calendar();
     CurAdSystem = ADSystem::None;
-    if (CheckedADSystems >= std::ssize(CommonDB::ADSystems)) return;
+    if (CheckedADSystems >= std::ssize(waterfall_)) return;
 
-    CurAdSystem = CommonDB::ADSystems[CheckedADSystems++];
+    CurAdSystem = waterfall_[CheckedADSystems++];
     TarnelDebug::Log(std::string(NameOf(CurAdSystem)));
     VideoADManager::ReloadALLSystems();
 }

@@ -8,8 +8,9 @@ namespace redoubt {
 
 enum class ADSystem;
 
-/// The wait for a rewarded video: takes the database's networks in turn, gives each its delay to get ready, and
-/// shows the first video that does. Its object is on for as long as the player waits; the interface draws the panel.
+/// The wait for a rewarded video: takes the database's networks of this region in turn, gives each its delay to get
+/// ready, and shows the first video that does. Its object is on for as long as the player waits; the interface draws
+/// the panel.
 class GUILoadingAd : public Component {
 public:
     void Show();
@@ -33,6 +34,8 @@ private:
     /// When the current network was taken, in game time and on the device's calendar.
     double ShowTime = 0;
     double ShowTimeUnscaled = 0;
+    /// The networks of this request, each waited for in turn. One that cannot serve here would only cost its delay.
+    std::vector<ADSystem> waterfall_;
     /// Some networks stay ready while they play, and must not be asked twice for one request.
     std::vector<ADSystem> askedToShow_;
 };

@@ -130,6 +130,18 @@ bool VideoADManager::IsAvailable(ADSystem system) {
     return adapter && adapter->IsReady();
 }
 
+std::vector<ADSystem> VideoADManager::Waterfall() {
+    std::vector<ADSystem> networks;
+    if (!Me) return networks;
+    const auto& here = CurrentMarket().Adapters;
+    for (const ADSystem system : CommonDB::ADSystems) {
+        const bool served =
+            std::ranges::any_of(here, [&](const Adapter& adapter) { return adapter.Network == system; });
+        if (served && RunsOn(system, Me->System<Outside>().ThisDevice)) networks.push_back(system);
+    }
+    return networks;
+}
+
 void VideoADManager::ShowRewardAd(ADSystem system) {
     if (const Adapter* adapter = FindAdapter(system)) (this->*adapter->Show)();
 }

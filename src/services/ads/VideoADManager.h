@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Signal.h"
 #include "platform/outside/ads/ADColonyNetwork.h"
@@ -41,6 +42,8 @@ public:
     static const ADSystemData* ADSystemInfo(ADSystem system);
 
     static bool IsAvailable(ADSystem system);
+    /// The database's networks, in its order, less those that cannot serve this store's region or this device.
+    static std::vector<ADSystem> Waterfall();
     void ShowRewardAd(ADSystem system);
     /// Pays for a completed view.
     void FinalizeAD(ADReason reason, int id);

@@ -8,6 +8,7 @@
 #include "battle/base/SpecialTower.h"
 #include "battle/base/overlays/GUITowerOverlayEffect.h"
 #include "battle/bots/BotDefenderShowcase.h"
+#include "battle/bots/BotDefenderTerrorist.h"
 #include "battle/level/BuildTimeCamera.h"
 #include "battle/level/LayoutGrid.h"
 #include "battle/level/LevelManager.h"
@@ -87,9 +88,9 @@ TEST_F(Layout, ThePlacementRule) {
         {"3.6 m from the safe", kSafe + kForward * 3.6f, false, true},
         {"3.5 m from the safe", kSafe + kForward * 3.5f, false, false},
         {"in the air", {20, 1.2f, 0}, false, false},
-        {"inside a house", {20, 0, -20}, false, false},
-        {"on its roof", {20, 4, -20}, false, false},
-        {"beyond the walls", {40, 0, 0}, false, false},
+        {"inside a house", {20, 0, -20}, true, true},
+        {"on its roof", {20, 4, -20}, true, true},
+        {"on ground beyond the layout area", {40, 0, 0}, true, true},
     };
     for (const auto& [where, place, forTower, forBomb] : cases) {
         Tower(0).Owner().SetPosition(place);
@@ -109,6 +110,20 @@ TEST_F(Layout, ALoadStoresTheFirstOfTwoCrowdedTowersAndRescuesTheBomb) {
     EXPECT_FALSE(Record(1).IsInsideInventory());
     EXPECT_EQ(GameManager::Client.bomb_pos, Bomb().DefaultPosition(1));
     EXPECT_FALSE(LoadBaseObjects(GameMODE::Build));
+}
+
+TEST_F(Layout, AStrikeKeepsEveryTowerThatTheRuleAllows) {
+    AddWall({20, 1.5f, -20}, {6, 3, 6});
+    for (const auto& [slot, place] : {std::pair{2, Vec3(20, 3, -21)}, {3, Vec3(20, 0, -16.7f)}}) {
+        Record(slot) = Record(0);
+        Record(slot).Position = kLayoutGrid.ToGrid(place);
+    }
+    GameManager::Opponent = GameManager::Client;
+    EXPECT_FALSE(LoadBaseObjects(GameMODE::Strike));
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_TRUE(Tower(slot).Owner().IsActive()) << slot;
+        EXPECT_GT(Tower(slot).TerroristBot->HitPoints, 0) << slot;
+    }
 }
 
 TEST_F(Layout, OnlyTheSelectedObjectIsCarriedAndTheBackActionStoresIt) {

@@ -1,7 +1,9 @@
 #include "app/flow/Pickups.h"
 #include "app/strike/Campaign.h"
 #include "battle/base/DefendTower.h"
+#include "battle/base/SpecialTower.h"
 #include "battle/hud/BonusItem.h"
+#include "battle/hud/MapMarks.h"
 #include "battle/level/LevelManager.h"
 #include "battle/player/FPSPlayer.h"
 #include "battle/player/PlayerAssets.h"
@@ -12,6 +14,7 @@
 #include "foundation/Funcs.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "services/TarnelAnalytics.h"
 #include "ui/elements/GUIStars.h"
 
@@ -84,6 +87,55 @@ TEST_F(Battle, ABaseWithoutDefendersGivesItsStarAtOnceAndTheThirdStarStopsTheClo
     EXPECT_EQ(GameManager::GameMode, GameMODE::Strike) << "the banner plays to its end first";
     Play("until section StrikeEnd");
     EXPECT_EQ(Hud().BattleTime, left);
+}
+
+TEST_F(Battle, TheMarkersSitOnTheirObjectsInViewAndAtTheEdgeOutsideWithoutHidingEachOther) {
+    BeginMission();
+    const Camera& camera = *PlayerAssets::Me->FPSCamera;
+    Object& bomb = GameManager::SpecialTowers[0]->Owner();
+    const GUIOppBaseTower& marker = *game.GetWorld().Find("BombIndicator")->Get<GUIOppBaseTower>();
+    const Object& flash = marker.IconMain->Owner().Child("Flash");
+    const Vec3 eye = camera.Owner().Position(), ahead = glm::normalize(Flat(camera.Owner().Forward()));
+    const Vec3 right = glm::normalize(Flat(camera.Owner().Right()));
+    const struct {
+        const char* Where;
+        Vec3 Place;
+        bool Pinned;
+        float X;
+    } cases[] = {
+        {"in view", eye + ahead * 20.0f - kUp * 1.0f, false, -1},
+        {"far to the right", eye + ahead * 5.0f + right * 40.0f - kUp * 1.0f, true, 0.96f},
+        {"far to the left and above", eye + ahead * 5.0f - right * 40.0f + kUp * 2.0f, true, 0.04f},
+        {"beside the player, below his eyes", eye + ahead * 0.5f + right * 20.0f - kUp * 1.5f, true, 0.96f},
+    };
+    for (const auto& [where, place, pinned, x] : cases) {
+        SCOPED_TRACE(where);
+        bomb.SetPosition(place);
+        game.Wait(0.1f);
+        const Vec3 seen = camera.WorldToViewport(GameManager::SpecialTowers[0]->TargetPosition());
+        const Anchors& edges = marker.IconMain->Edges;
+        EXPECT_NEAR(edges.Left.Relative, pinned ? x : seen.x, 1e-3f);
+        EXPECT_NEAR(edges.Bottom.Relative, pinned ? Clamp(seen.y, 0.04f, 0.96f) : seen.y, 1e-3f);
+        EXPECT_EQ(marker.IconMain->Alpha, pinned ? 1 : 0.4f);
+        EXPECT_EQ(flash.IsActiveSelf(), pinned);
+        if (pinned) {
+            const Vec2 outward = (Vec2(x, edges.Bottom.Relative) - 0.5f) * camera.PixelSize();
+            EXPECT_NEAR(
+                DeltaAngle(EulerAngles(flash.LocalRotation()).z, glm::degrees(std::atan2(outward.y, outward.x))), 0,
+                0.5f);
+        }
+    }
+
+    // Both behind the player and to one side: the safe's marker rises clear of the bomb's.
+    bomb.SetPosition(eye - ahead * 20.0f - right * 10.0f - kUp * 1.0f);
+    GameManager::SpecialTowers[1]->Owner().SetPosition(eye - ahead * 26.0f - right * 10.0f - kUp * 1.0f);
+    game.Wait(0.1f);
+    const Rect bombMark = marker.IconMain->PixelRect();
+    const Rect safeMark = game.GetWorld().Find("SafeIndicator")->Get<GUIOppBaseTower>()->IconMain->PixelRect();
+    EXPECT_NEAR(bombMark.Centre().x, 0.04f * camera.PixelSize().x, 1);
+    EXPECT_NEAR(bombMark.Centre().y, 0.4f * camera.PixelSize().y, 1);
+    EXPECT_NEAR(safeMark.Centre().x, bombMark.Centre().x, 1);
+    EXPECT_GE(safeMark.Y, bombMark.Max().y - 0.5f);
 }
 
 TEST_F(Battle, KeysPressTheButtonsAndThePointerIsFreedForATap) {

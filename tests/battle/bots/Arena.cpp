@@ -2,6 +2,7 @@
 
 #include "battle/Layers.h"
 #include "battle/base/BaseTemplates.h"
+#include "battle/base/overlays/HealthBarSpacing.h"
 #include "battle/bots/BotTemplates.h"
 #include "battle/player/PlayerRig.h"
 #include "battle/player/controls/InputControl.h"
@@ -19,6 +20,7 @@ Arena::Arena(std::uint64_t seed) : Game(seed) {
     for (ClientTower& tower : GameManager::Opponent.towers_data) tower = {};
 
     overlays_ = &Scene.Create("Interface").Add<WidgetRoot>();
+    overlays_->Owner().Add<HealthBarSpacing>();
     AddWall(-kUp, {80, 1, 80});
     BuildPlayerRig(Scene.Create("Rig")).Initialize();
     // The controls lie on the battle screen, and there is none here.

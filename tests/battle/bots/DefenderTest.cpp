@@ -2,6 +2,7 @@
 #include "battle/bots/Arena.h"
 #include "battle/bots/gun/GunEffects.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/effects/Effect.h"
 #include "platform/render/model/ModelInstance.h"
 #include "platform/widgets/Sprite.h"
@@ -91,6 +92,30 @@ TEST_F(Defender, EveryKindKeepsHisFeetOnTheGroundHisHandsOnTheGunAndTheGunOnTheP
     }
 }
 
+TEST_F(Defender, HisHealthBarHangsOverHisHeadThroughWallsAndClearOfTheOthers) {
+    const BotDefenderTerrorist* defenders[] = {&AddDefender({0, 0, 10}), &AddDefender({-3, 0, 45}),
+                                               &AddDefender({3, 0, 45}), &AddDefender({0, 0, 52})};
+    AddWall({0, 0, 5}, {6, 3, 0.3f});
+    Begin();
+    Game.Run(0.5f);
+    const Camera& camera = *PlayerAssets::Me->FPSCamera;
+    std::vector<Rect> bars;
+    for (const BotDefenderTerrorist* defender : defenders) {
+        const GUIDefenderHealth& bar = *defender->MyTower->GuiDefenderHealth;
+        const Rect box = bar.Me->PixelRect();
+        const Vec3 head = camera.WorldToScreen(defender->Head->Position());
+        EXPECT_EQ(bar.Me->Alpha, 1);
+        EXPECT_EQ(bar.lblName->Alpha, 1);
+        EXPECT_NEAR(box.Centre().x, head.x, 1);
+        EXPECT_GT(box.Y, head.y);
+        EXPECT_NEAR(box.Width, GUIDefenderHealth::kSize.x * camera.PixelSize().y / kUiHeight, 1);
+        for (const Rect& other : bars)
+            EXPECT_TRUE(box.Y >= other.Max().y || other.Y >= box.Max().y || box.X >= other.Max().x ||
+                        other.X >= box.Max().x);
+        bars.push_back(box);
+    }
+}
+
 TEST_F(Defender, DoesNotSeeThroughAWallOrBeyondHisRange) {
     const BotDefenderTerrorist& walled = AddDefender({0, 0, 10});
     const BotDefenderTerrorist& distant = AddDefender({25, 0, 0}, ClientTowerID::Shotgun);
@@ -173,7 +198,7 @@ TEST_F(Defender, FallsInOnePieceAndStandsAgainForTheNextStrike) {
     BotDefenderTerrorist& defender = AddDefender({0, 0, 10}, ClientTowerID::Pistol);
     GameManager::Opponent.towers_data[0].Level = 60;
     Begin();
-    EXPECT_EQ(defender.MyTower->GuiDefenderHealth->icnRank->SpriteName, "rank 4");
+    EXPECT_EQ(defender.MyTower->GuiDefenderHealth->icnRank->SpriteName, "rank 60");
     const Vec3 head = defender.Head->Position(), gun = defender.Weapon->Owner().Position();
     const Vec3 shield = defender.RiotShield->Position();
     const size_t objects = Scene.ObjectCount();

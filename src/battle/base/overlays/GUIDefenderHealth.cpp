@@ -1,34 +1,25 @@
 #include "battle/base/overlays/GUIDefenderHealth.h"
 
-#include "battle/base/DefendTower.h"
-#include "battle/player/PlayerAssets.h"
-#include "game/GameManager.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
 #include "ui/elements/Motion.h"
 #include "ui/kit/Kit.h"
 
 namespace redoubt {
 namespace {
 
-/// Metres above the tower's floor.
-constexpr float kHeight = 2.1f;
-/// It shrinks between these distances in metres, down to this scale.
-constexpr float kNear = 8, kFar = 45, kSmallest = 0.62f;
-/// The name fades between these distances: far towers crowd together, and their names would overlap.
-constexpr float kNamedWithin = 20, kNamelessBeyond = 24;
 /// Per second.
-constexpr float kFadeRate = 6, kGlowRate = 0.8f;
+constexpr float kGlowRate = 0.8f;
 
 } // namespace
 
-GUIDefenderHealth& GUIDefenderHealth::Build(Widget& sheet, DefendTower& tower) {
-    Widget& box = kit::Group(sheet, "Defender Health", Anchors::At(spot::kBottom, {124, 34}));
+GUIDefenderHealth& GUIDefenderHealth::Build(Widget& sheet) {
+    Widget& box = kit::Group(sheet, "Defender Health", Anchors::At(spot::kBottom, kSize));
     box.Pivot = spot::kBottom;
     SetShown(box, false);
     auto& bar = box.Owner().Add<GUIDefenderHealth>();
     bar.Me = box;
-    bar.tower_ = tower;
+    bar.edges_ = box.Edges;
     bar.icnRank = kit::Picture(box, "icnRank", Anchors::At(spot::kBottomLeft, Vec2(26)), "rank 0");
     bar.lblName =
         kit::Outlined(kit::Text(box, "lblName", Anchors::Fill(28, 12, 0, 0), {Type::Tag, Align::Left, Tone::Text}));
@@ -47,29 +38,20 @@ void GUIDefenderHealth::SetHealth(float healthFrac) {
     prgHealthGlow->SetValue(std::max(prgHealthGlow->Value(), healthFrac));
 }
 
+void GUIDefenderHealth::SetPosition(Vec3 screenPoint, float lift) {
+    Anchors edges = edges_;
+    edges.SetRelative(Vec2(screenPoint) / Vec2(System<Screen>().Size()));
+    edges.Bottom.Offset += lift;
+    edges.Top.Offset += lift;
+    Me->Edges = edges;
+}
+
 void GUIDefenderHealth::OnEnable() {
     Me->Alpha = 0;
 }
 
 void GUIDefenderHealth::LateUpdate() {
     prgHealthGlow->SetValue(MoveTowards(prgHealthGlow->Value(), prgHealth->Value(), kGlowRate * Time().Delta));
-    if (!PlayerAssets::Me || GameManager::GameMode != GameMODE::Strike) {
-        Me->Alpha = 0;
-        return;
-    }
-    const Camera& camera = *PlayerAssets::Me->FPSCamera;
-    const Vec3 point = camera.WorldToViewport(tower_->Owner().Position() + kUp * kHeight);
-    Me->Edges.SetRelative(Vec2(point));
-    Me->Depth = -RoundToInt(point.z);
-    SetScale(*Me, Lerp(1, kSmallest, InverseLerp(kNear, kFar, point.z)));
-    lblName->Alpha = 1 - InverseLerp(kNamedWithin, kNamelessBeyond, point.z);
-    const float shown = IsInSight(camera.Owner().Position()) ? 1 : 0;
-    Me->Alpha = point.z > 0 ? MoveTowards(Me->Alpha, shown, kFadeRate * Time().Delta) : 0;
-}
-
-bool GUIDefenderHealth::IsInSight(Vec3 eye) const {
-    const Vec3 way = tower_->TargetPosition() - eye;
-    return !System<Physics>().Raycast(eye, way, glm::length(way), GameManager::Me->LayerLOS);
 }
 
 } // namespace redoubt
