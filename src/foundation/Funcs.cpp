@@ -17,7 +17,6 @@ constexpr int kAllStars = 3;
 constexpr int kPercentByStars[] = {0, 40, 70, 100};
 
 constexpr int kLeastTrophyStake = 4;
-constexpr int kMostTrophyStake = 30;
 constexpr int kFullStakeTrophies = 100; ///< Above this many, the stakes begin to shrink.
 constexpr float kWinWeight = 150;
 constexpr float kLossWeight = 50;
@@ -56,7 +55,7 @@ bool IsRegionOfKindDiscovered(const GameClient& client, ClientTowerID kind) {
 int TrophyStake(std::int64_t lead, float weight, int ownTrophies) {
     const auto scale = static_cast<float>(std::max(ownTrophies, kFullStakeTrophies));
     const int stake = TruncateToInt((static_cast<float>(lead) / 2.5f + 30) * weight / scale);
-    return std::clamp(stake, kLeastTrophyStake, kMostTrophyStake);
+    return std::clamp(stake, kLeastTrophyStake, Funcs::kMostTrophyStake);
 }
 
 void Limit(int& value, int least, int most) {

@@ -10,6 +10,9 @@ class GameClient;
 /// it neither saves nor sends. Any index is safe: one that the record lacks changes nothing and answers 0.
 class Funcs {
 public:
+    /// The most trophies that one raid wins or loses.
+    static constexpr int kMostTrophyStake = 30;
+
     static void TwrUpdateCondition(GameClient& client, int TowerNo, int now);
     static void WpnUpdateCondition(GameClient& client, int WeaponID, int now);
     static void EqptUpdateCondition(GameClient& client, int EquiptID, int now);

@@ -20,6 +20,7 @@ constexpr const char* kRecordKey = "ClientData";
 constexpr const char* kIdKey = "ClientId";
 constexpr const char* kUsernameKey = "ClientUN";
 constexpr const char* kNumberKey = "ClientNo";
+constexpr const char* kLaterBatchKey = "LaterApplied";
 
 Preferences& Prefs() {
     return ServerManager::Me->System<Preferences>();
@@ -47,11 +48,24 @@ void Account::Store(const Identity& identity) {
     Prefs().SetString(kIdKey, Cipher::Encrypt(identity.Id));
     Prefs().SetString(kUsernameKey, Cipher::Encrypt(identity.Username));
     Prefs().SetInt(kNumberKey, identity.No);
+    Prefs().DeleteKey(kLaterBatchKey);
     Prefs().Save();
+}
+
+std::string Account::UnconfirmedLaterBatch() {
+    return Prefs().GetString(kLaterBatchKey);
+}
+
+void Account::SetUnconfirmedLaterBatch(const std::string& batch) {
+    if (batch.empty())
+        Prefs().DeleteKey(kLaterBatchKey);
+    else
+        Prefs().SetString(kLaterBatchKey, batch);
 }
 
 void Account::ForgetId() {
     Prefs().DeleteKey(kIdKey);
+    Prefs().DeleteKey(kLaterBatchKey);
 }
 
 void Account::SaveToPrefs(GameClient& client) {

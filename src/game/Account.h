@@ -29,9 +29,15 @@ public:
     static std::string InviteCode();
     static bool HasId() { return MainId() != kNone; }
 
-    /// Sets all three values and writes them to disk together.
+    /// Sets all three values and writes them to disk together. A batch of the later queue that another account
+    /// left unconfirmed is forgotten.
     static void Store(const Identity& identity);
-    /// Makes the next start register anew.
+
+    /// The batch of the later queue that the record holds and the server is yet to drop; empty when there is none.
+    /// It is saved with the record.
+    static std::string UnconfirmedLaterBatch();
+    static void SetUnconfirmedLaterBatch(const std::string& batch);
+    /// Makes the next start register anew, and forgets the later batch of the account.
     static void ForgetId();
 
     /// Brings the record's key map up to date and stores it.

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     /// The body of a reply; nothing when the request failed.
     using Reply = std::optional<std::string>;
     using ReplyCallback = std::function<void(const Reply&)>;
+    /// Header lines by their names in lower case.
+    using ReplyHeaders = std::map<std::string, std::string>;
 
     /// The player waits on an `Online` request, so its failure shows the no-connection banner.
     enum class PacketType { Offline, Online };
@@ -43,6 +46,15 @@ public:
         /// Makes a PUT's body, each time the packet is sent.
         std::function<RecordMap()> JsonDic{};
         bool SecretReply = false; ///< The reply holds the restore password, and stays out of the log.
+        /// Called instead of `Callback`, and of the no-connection banner, when the server turns the request away
+        /// for too many tries.
+        std::function<void()> TooManyTries{};
+        /// Extra header lines, sent each time.
+        std::vector<std::pair<std::string, std::string>> Headers{};
+        /// In place of `Callback`, where the reply's header lines matter; they are empty when the request failed.
+        std::function<void(const Reply&, const ReplyHeaders&)> HeadedCallback{};
+        /// Tells the server that every send of this packet is the same request. `AddPacket` draws it.
+        std::string IdempotencyKey{};
     };
 
     static inline Ref<PacketManager> Me;
@@ -146,7 +158,7 @@ private:
     void OnCreate() override;
     void Update() override;
     void SendHead();
-    void OnReply(const std::shared_ptr<Packet>& packet, int code, const std::string& text);
+    void OnReply(const std::shared_ptr<Packet>& packet, int code, const std::string& text, const ReplyHeaders& headers);
 
     static void Register();
     /// Sends to the new account the updates that were queued while there was none.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Signal.h"
 #include "platform/net/Http.h"
@@ -17,8 +20,11 @@ class RecordMap;
 /// dictionary and database, and then lets the rest of the game start. Its world needs `Http` and `Preferences`.
 class ServerManager : public Component {
 public:
-    /// Gets the status, 0 when no reply came, and the body or a description of the failure.
-    using ReplyHandler = std::function<void(int, const std::string&)>;
+    /// Header lines, name and value.
+    using HeaderLines = std::vector<std::pair<std::string, std::string>>;
+    /// Gets the status, 0 when no reply came, the body or a description of the failure, and the reply's header lines
+    /// by their names in lower case.
+    using ReplyHandler = std::function<void(int, const std::string&, const std::map<std::string, std::string>&)>;
 
     ~ServerManager() override;
 
@@ -30,9 +36,10 @@ public:
     static inline std::string IPAddress;
     static inline std::string Website;
 
-    /// For the request queue only. A `kind` other than "GET" and "PUT" sends nothing; `jsonDic` may be null.
+    /// For the request queue only. A `kind` other than "GET" and "PUT" sends nothing; `jsonDic` may be null. Once
+    /// there is an account, the request carries its credentials besides `headers`.
     static void SendRequest(const std::string& kind, const std::string& strRequest, const std::string& extraInfo,
-                            const RecordMap* jsonDic, ReplyHandler pmCallback);
+                            const RecordMap* jsonDic, HeaderLines headers, ReplyHandler pmCallback);
 
     Ref<GameManager> GM;
     std::string CipherPassword;
@@ -53,8 +60,8 @@ private:
     void ShowOverlay(bool shown);
     void DisableCamera();
 
-    void GET(const std::string& strCorrectRequest, ReplyHandler pmCallback);
-    void PUT(const std::string& strCorrectRequest, std::string body, ReplyHandler pmCallback);
+    void GET(const std::string& strCorrectRequest, HeaderLines headers, ReplyHandler pmCallback);
+    void PUT(const std::string& strCorrectRequest, std::string body, HeaderLines headers, ReplyHandler pmCallback);
     void Exchange(HttpRequest request, ReplyHandler pmCallback);
 
     Routine RefreshIPAdress();

@@ -39,11 +39,7 @@ std::optional<std::string> SetDamagedDatabaseAside(const std::filesystem::path& 
 
 void SendSupportAnswer(const std::filesystem::path& dataDir, std::string_view player, std::string_view text) {
     if (text.empty() || !IsValidUtf8(text)) throw std::runtime_error("an answer must be UTF-8 text, and not empty");
-    ChangePlayer(dataDir, player, [&](Player& found) {
-        std::string& answer = found.Later.SupportAnswer;
-        if (!answer.empty()) answer += '\n';
-        answer += text;
-    });
+    ChangePlayer(dataDir, player, [&](Player& found) { found.QueueSupportAnswer(text); });
 }
 
 } // namespace redoubt

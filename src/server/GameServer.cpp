@@ -10,8 +10,11 @@ namespace redoubt {
 GameServer::GameServer(const ServerOptions& options)
     : host_(options.Host),
       api_(std::make_unique<Api>(options, ServerContent::Load(options.ContentDir))),
-      listener_(std::make_unique<HttpListener>(options.Host, options.Port,
-                                               [this](const ApiRequest& request) { return api_->Handle(request); })) {}
+      listener_(
+          std::make_unique<HttpListener>(options.Host, options.Port,
+                                         HttpListener::Limits{.ConnectionsPerAddress = options.ConnectionsPerAddress,
+                                                              .IdleSeconds = options.IdleSeconds},
+                                         [this](const ApiRequest& request) { return api_->Handle(request); })) {}
 
 GameServer::~GameServer() = default;
 

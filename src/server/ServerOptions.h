@@ -24,6 +24,11 @@ struct ServerOptions {
 
     /// Hears of each failure behind a reply of 500. Empty: they go to the standard error stream.
     std::function<void(const std::string& message)> OnError;
+
+    // Floods. Everybody behind one carrier's NAT or one proxy shares an address, and 0 lifts a limit.
+    int RegistrationsPerHour = 20;   ///< New accounts from one address (an IPv6 one's /64 network).
+    int ConnectionsPerAddress = 128; ///< Connections open at once from one address.
+    int IdleSeconds = 30;            ///< A connection that sends nothing for this long is closed.
 };
 
 } // namespace redoubt

@@ -21,6 +21,7 @@ struct Arguments {
     std::string PublicAddress;
     std::string Player;
     std::string Answer;
+    ServerOptions Limits;
 };
 
 ServerOptions OptionsFrom(const Arguments& arguments) {
@@ -28,7 +29,7 @@ ServerOptions OptionsFrom(const Arguments& arguments) {
     const auto port = TryParseInt(arguments.Listen.substr(colon + 1));
     if (colon == std::string::npos || colon == 0 || !port) throw std::runtime_error("--listen takes HOST:PORT");
 
-    ServerOptions options;
+    ServerOptions options = arguments.Limits;
     options.Host = RemoveCharacters(arguments.Listen.substr(0, colon), "[]");
     options.Port = *port;
     options.DataDir = arguments.DataDir;
@@ -74,6 +75,14 @@ int Run(int argc, char** argv) {
     app.add_option("--content-dir", arguments.ContentDir,
                    "The game's content folder, if not the one beside the program");
     app.add_option("--public-address", arguments.PublicAddress, "The host that the address lookup names");
+    // Players behind one carrier's NAT or one proxy share an address: its operator raises these, or lifts them with 0.
+    app.add_option("--registrations-per-hour", arguments.Limits.RegistrationsPerHour, "New accounts from one address")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--connections-per-address", arguments.Limits.ConnectionsPerAddress,
+                   "Connections open at once from one address")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
 
     const auto addCommand = [&](const char* name, const char* help) {
         CLI::App* command = app.add_subcommand(name, help);

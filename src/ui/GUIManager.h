@@ -162,6 +162,8 @@ public:
 
     /// The amounts shown, which count toward the record's. Doubles, since a float cannot hold every balance.
     static inline double MoneyAmount = -1, GoldAmount = -1;
+    /// While set, the money and gold shown stand still, so that a prize already paid is not told before it is shown.
+    bool HoldCounters = false;
 
     // Text.
     /// Makes a name or other text from outside the dictionary ready to show in Persian or Arabic.

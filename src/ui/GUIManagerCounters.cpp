@@ -39,7 +39,7 @@ void GUIManager::ShowConnectionScreen(bool active) {
 }
 
 void GUIManager::Update() {
-    if (!hasRecord_) return;
+    if (!hasRecord_ || HoldCounters) return;
     CountToward(MoneyAmount, GameManager::Client.money, 10, Time().Delta, *lblMoney);
     CountToward(GoldAmount, GameManager::Client.gold, 5, Time().Delta, *lblGold);
 }
@@ -83,10 +83,12 @@ void GUIManager::UpdateGUITrophy(bool showEffect) {
 }
 
 void GUIManager::UpdateGUIMoney() {
+    if (Me->HoldCounters) return;
     if (MoneyAmount > 0 && MoneyAmount < GameManager::Client.money) Me->MoneyIncreaseEffect->SetActive(true);
 }
 
 void GUIManager::UpdateGUIGold() {
+    if (Me->HoldCounters) return;
     if (GoldAmount > 0 && GoldAmount < GameManager::Client.gold) Me->GoldIncreaseEffect->SetActive(true);
 }
 

@@ -115,6 +115,7 @@ TEST(ShopScreens, ADoubleTapPaysOnce) {
     RunScript(game, "expect record reward_day 1");
 }
 
+// The wheel's prize is the player's from its draw, even when the popup closes before the wheel stops.
 TEST(ShopScreens, TheServerHoldsWhatWasBoughtAndWonAfterARestart) {
     PlayedGame game;
     RunScript(game, R"(until section Home
@@ -132,13 +133,16 @@ TEST(ShopScreens, TheServerHoldsWhatWasBoughtAndWonAfterARestart) {
         tap btnDailyReward
         tap btnCloseBox
         tap btnOK
+        remember gold
         tap btnSpinWheel
         tap btnDecline
         tap btnMain
         until shown objSpin
         until hidden btnCloseAd
         tap btnMain
-        until shown objComebakLater
+        back
+        until hidden btnMain
+        expect change gold 25
         until synced)");
     ExpectTheServerToAgree(game);
     RunScript(game, R"(remember gold money shield_finish_time energy_time reward_finish

@@ -92,7 +92,7 @@ TEST_F(ShippedContentTest, ANewPlayerIsReadyToRaid) {
 }
 
 TEST_F(ShippedContentTest, EveryKeyHasAnEnglishTextThatFitsInADataString) {
-    EXPECT_EQ(GameDic::Lang->DyTexts.size(), 103u);
+    EXPECT_EQ(GameDic::Lang->DyTexts.size(), 104u);
     for (int key = 0; key < kDicCount; ++key) {
         const std::string text = GameDic::tr(static_cast<Dic>(key));
         EXPECT_FALSE(text.starts_with('%') || Contains(text, "#")) << text;

@@ -77,6 +77,28 @@ TEST_F(AccountTest, NoneForgetsOnlyTheIdThatItWasAskedAbout) {
     EXPECT_FALSE(Account::HasId());
 }
 
+TEST_F(AccountTest, ARefusedCredentialKeepsTheAccountAndTheRecordForTheNextLaunch) {
+    for (const int status : {401, 403}) {
+        SCOPED_TRACE(status);
+        Launch().Start();
+        On("/client_id/", Reply("refused", status));
+        On("/later/", Reply("refused", status));
+        Player().money = 1000 + status;
+        PacketManager::ClientUpdate({"money"});
+        PacketManager::ClientLaterUpdate();
+        game_->Settle();
+        EXPECT_EQ(log_.Count(status == 401 ? "does not accept this device's credentials" : "for another account"), 2);
+
+        On("/client_id/", Reply("ok"));
+        On("/later/", Reply("none"));
+        Launch().Start();
+        EXPECT_EQ(Account::MainId(), kOwnId);
+        EXPECT_EQ(Player().money, 1000 + status);
+        EXPECT_THAT(Updates().back()->Body, HasSubstr(Format("\"money\":{0}", 1000 + status)));
+    }
+    EXPECT_EQ(Registrations(), 1u);
+}
+
 TEST_F(AccountTest, AnUpdateWithAnUnknownKeyIsSavedButNotSent) {
     Launch().Start();
     Player().gold = 77;
@@ -88,6 +110,8 @@ TEST_F(AccountTest, AnUpdateWithAnUnknownKeyIsSavedButNotSent) {
 
 TEST_F(AccountTest, ADamagedRecordIsFetchedFromTheServerBeforeAnyUpdate) {
     LeaveAccountDamaged({"ClientData"});
+    // The server's copy lacks the later changes that the damaged one had taken in, so they must come again.
+    game_->Prefs().SetString("LaterApplied", "5");
     const std::size_t earlier = Updates().size();
     On("/client_id/", Reply(serverCopy_));
     Launch().Start();
@@ -97,6 +121,7 @@ TEST_F(AccountTest, ADamagedRecordIsFetchedFromTheServerBeforeAnyUpdate) {
     EXPECT_EQ(Player().client_id, "");
     EXPECT_EQ(Updates().at(earlier)->Method, "GET");
     EXPECT_THAT(Updates().at(earlier + 1)->Body, HasSubstr("\"money\":4321"));
+    EXPECT_EQ(Updates().at(earlier + 1)->Header("later-applied"), std::nullopt);
     EXPECT_EQ(game_->Prefs().GetString("ClientData.old1"), "damaged");
     EXPECT_EQ(Cipher::Decrypt(game_->Prefs().GetString("ClientId.old1")), kOwnId);
 }

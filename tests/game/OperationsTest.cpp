@@ -108,8 +108,9 @@ TEST_F(OperationsTest, EachChangesTheRecordAndSendsItsKeys) {
         {"ATMHurry when the time is over", PM::ATMHurry,
          [](C c) { c.atm_time = kNow; },
          {"atm_time", "atm_condition", "gold"}},
-        {"ATMUpgrade", PM::ATMUpgrade,
-         [](C c) { c.atm_level = 2; c.atm_condition = Upgrading; c.atm_time = kNow + DB::ATM[2].UpgradeDuration;
+        {"ATMUpgrade pays out what the building holds", PM::ATMUpgrade,
+         [](C c) { c.money += std::min<int>(DB::ATM[1].Rate, DB::ATM[1].Capacity);
+                   c.atm_level = 2; c.atm_condition = Upgrading; c.atm_time = kNow + DB::ATM[2].UpgradeDuration;
                    Spend(c, DB::ATM[2].UpgradeCost); },
          {"atm_level", "atm_condition", "atm_time", "xp", "money"}},
         {"TowerBuy takes the first free slot", [] { PM::TowerBuy(ClientTowerID::Sniper); },

@@ -2,6 +2,7 @@
 
 #include "foundation/Funcs.h"
 #include "game/ScriptedGameTest.h"
+#include "platform/core/Format.h"
 
 namespace redoubt {
 namespace {
@@ -77,6 +78,16 @@ TEST_F(OpponentSearchTest, OnlyTheTutorialSearchIsFreeAndNeedsNoAnswer) {
     Search();
     EXPECT_THAT(game_->Shown, ElementsAre("OpponentChosen", "TutorialOpponentChosen", "OpponentChosen",
                                           "TutorialOpponentChosen", "NoConnection"));
+}
+
+TEST_F(OpponentSearchTest, ASearchThatGetsNoAnswerGivesItsCostBack) {
+    const int money = Player().money;
+    On("/find_opp/", Reply("", 500));
+    GameManager::Opponent.client_id = "the previous opponent";
+    EXPECT_EQ(Search().client_id, "the previous opponent");
+    EXPECT_EQ(Player().money, money);
+    EXPECT_EQ(Updates().back()->Body, Format(R"({{"money":{0}}})", money));
+    EXPECT_THAT(game_->Shown, ElementsAre("NoConnection"));
 }
 
 TEST_F(OpponentSearchTest, BuiltInBasesSuitThePlayersTrophies) {

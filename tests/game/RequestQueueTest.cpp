@@ -1,6 +1,8 @@
 #include "game/ScriptedGameTest.h"
 #include "support/CapturedLog.h"
 
+#include <set>
+
 namespace redoubt {
 namespace {
 
@@ -42,6 +44,37 @@ TEST_F(RequestQueueTest, AnUnansweredHeadHoldsTheRestAndIsSentAgainButCallsBackO
     server_.Seen("next-one")[0]->Answer("next");
     game_->Settle();
     EXPECT_THAT(replies_, ElementsAre("first to arrive", "next"));
+}
+
+TEST_F(RequestQueueTest, EachPacketKeepsOneKeyForAllItsSendsAndEveryRequestOfAnAccountCarriesItsCredentials) {
+    On("/slow-one", Silence);
+    Ask("slow-one");
+    Ask("next-one");
+    AwaitSends("slow-one", 1);
+    game_->Run(10.5f);
+    AwaitSends("slow-one", 2);
+    server_.Seen("slow-one")[1]->Answer("ok");
+    game_->Settle();
+
+    // The id and the user name that the scripted registration hands out.
+    const std::string credentials = "Basic YWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhOnFjYmIwcTAtMTIzNDU2Nzg5";
+    const std::vector<Exchange*> sends = server_.Seen("/api/");
+    std::multiset<std::string> keys;
+    bool registered = false;
+    for (const Exchange* exchange : sends) {
+        SCOPED_TRACE(exchange->Target);
+        if (exchange->Has("/files/Dic")) continue; // The dictionary comes beside the queue.
+        const std::string key = exchange->Header("idempotency-key").value_or("");
+        EXPECT_THAT(key, MatchesRegex("[0-9a-f]{32}"));
+        keys.insert(key);
+        EXPECT_EQ(exchange->Header("Authorization"), registered ? std::optional(credentials) : std::nullopt);
+        registered = registered || exchange->Has("/client?");
+    }
+    ASSERT_TRUE(registered);
+    // Only the two sends of the slow one share a key.
+    const std::string slowKey = server_.Seen("slow-one")[0]->Header("idempotency-key").value_or("");
+    EXPECT_EQ(keys.count(slowKey), 2u);
+    EXPECT_EQ(std::set(keys.begin(), keys.end()).size(), keys.size() - 1);
 }
 
 TEST_F(RequestQueueTest, OnlyAWhole200IsAReplyAndOnlyOnlineFailuresShowTheBanner) {

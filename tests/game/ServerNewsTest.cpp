@@ -11,8 +11,11 @@ class ServerNewsTest : public ScriptedGameTest {
 protected:
     void SetUp() override { Launch().Start(); }
 
-    void Pull(const std::string& reply) {
-        On("/later/", Reply(reply));
+    /// With a batch, as a server that keeps what it hands out until the game confirms it.
+    void Pull(const std::string& reply, const std::string& batch = "") {
+        On("/later/", [reply, batch](Exchange& exchange) {
+            exchange.Answer(reply, 200, batch.empty() ? "" : Format("Later-Batch: {0}\r\n", batch));
+        });
         PacketManager::ClientLaterUpdate();
         game_->Settle();
     }
@@ -68,8 +71,65 @@ TEST_F(ServerNewsTest, AnUnreadableChangeIsSkippedAndTheOthersAreSaved) {
 TEST_F(ServerNewsTest, LaterWithNothingToApplySendsNothing) {
     for (const std::string& reply : {std::string("none"), Later("", ""), std::string("<html>"), std::string("locked")})
         Pull(reply);
+    Pull(Later("", ""), "0");
     EXPECT_THAT(Updates(), IsEmpty());
     EXPECT_THAT(game_->Dialogs, ElementsAre(StartsWith(Format("showExitMessage|{0}|", kOwnId))));
+}
+
+TEST_F(ServerNewsTest, ABatchIsAppliedOnceHoweverOftenItComesAndTheWholeRecordConfirmsIt) {
+    Player().money = 100;
+    On("/client_id/", Reply("", 500));
+    Pull(Later("", R"({"money":"int$500"})"), "5");
+    Pull(Later("", R"({"money":"int$500"})"), "5");
+    EXPECT_EQ(Player().money, 600);
+    ASSERT_EQ(Updates().size(), 2u);
+    for (const Exchange* update : Updates()) {
+        EXPECT_EQ(update->Header("later-applied"), "5");
+        EXPECT_THAT(update->Body, AllOf(HasSubstr("\"money\":600"), HasSubstr("\"weapons_data\"")));
+    }
+
+    // The server was never told, so it hands out the same change again with a newer one.
+    std::string confirmed;
+    On("/client_id/", [&confirmed](Exchange& exchange) {
+        confirmed = exchange.Header("later-applied").value_or(confirmed);
+        exchange.Answer("ok");
+    });
+    On("/later/", [&confirmed](Exchange& exchange) {
+        const std::string money = confirmed == "5" ? "int$200" : "int$700";
+        exchange.Answer(Later("", Format(R"({{"money":"{0}"}})", money)), 200, "Later-Batch: 6\r\n");
+    });
+    PacketManager::ClientLaterUpdate();
+    game_->Settle();
+    EXPECT_EQ(Player().money, 800);
+    EXPECT_EQ(confirmed, "6");
+
+    PacketManager::ClientUpdate();
+    PacketManager::ClientUpdate({"money"});
+    game_->Settle();
+    EXPECT_EQ(Updates().end()[-2]->Header("later-applied"), std::nullopt);
+    EXPECT_EQ(Updates().back()->Header("later-applied"), std::nullopt);
+}
+
+TEST_F(ServerNewsTest, ABatchThatTheServerWasNotToldOfIsConfirmedAtTheNextStart) {
+    Player().money = 100;
+    On("/client_id/", Reply("", 500));
+    Pull(Later("", R"({"money":"int$500"})"), "5");
+    On("/client_id/", Reply("ok"));
+    Launch().Start();
+    EXPECT_EQ(Player().money, 600);
+    EXPECT_EQ(Updates().back()->Header("later-applied"), "5");
+    Launch().Start();
+    EXPECT_EQ(Updates().back()->Header("later-applied"), std::nullopt);
+}
+
+TEST_F(ServerNewsTest, ABatchWithAnUnreadableNameIsLeftOnTheServer) {
+    const CapturedLog log;
+    Player().money = 100;
+    for (const char* batch : {"five", "-5", "5 6", "123456789012345678901"})
+        Pull(Later("", R"({"money":"int$500"})"), batch);
+    EXPECT_EQ(Player().money, 100);
+    EXPECT_THAT(Updates(), IsEmpty());
+    EXPECT_EQ(log.Count("Left the server's changes for later"), 4);
 }
 
 TEST_F(ServerNewsTest, DefenceLogsAreReplacedWholeOrNotAtAll) {

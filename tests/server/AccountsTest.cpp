@@ -24,11 +24,15 @@ TEST_F(Accounts, KeepOnlyKnownKeysAcrossARestartAndNeverTakeDefenceLogsFromAnUpd
 }
 
 TEST_F(Accounts, ThatDoNotExistAnswerNone) {
-    Register();
-    for (const char* path : {"client_id/-", "client_id/' OR 1=1 --", "later/-", "client_restore/7/x-1"}) {
+    const Account player = Register();
+    const Account gone{"0123456789abcdef01234567", "AAAAAAH-123456789", 7}; // Its server lost its database.
+    for (const char* path : {"client_id/-", "client_id/' OR 1=1 --", "client_restore/7/x-1"}) {
         EXPECT_EQ(Get(path), "none") << path;
     }
-    for (const char* path : {"client_id/-", "client_inv/7/25"}) EXPECT_EQ(Put(path, json::object()), "none") << path;
+    EXPECT_EQ(Get("later/" + gone.Id, gone), "none");
+    EXPECT_EQ(BodyOf(Send("GET", "client_id/" + gone.Id, "", {{"own", "1"}}, &gone)), "none");
+    EXPECT_EQ(Put("client_id/" + gone.Id, json::object(), gone), "none");
+    EXPECT_EQ(Put("client_inv/7/25", json::object(), player), "none");
 }
 
 TEST_F(Accounts, AreRestoredOnlyWithTheirOwnPasswordWhichIsNotStored) {
@@ -58,15 +62,43 @@ TEST_F(Accounts, ThrottleWrongPasswords) {
     EXPECT_NE(Get(RestorePath(player)), "none");
 }
 
-TEST_F(Accounts, EarnTheDatabasesGoldForALimitedNumberOfInvitations) {
+TEST_F(Accounts, EarnTheDatabasesGoldOncePerRedeemerForALimitedNumberOfInvitations) {
     const Account inviter = Register({{"gold", 5}, {"inv_cnt", 0}});
     const std::string path = fmt::format("client_inv/{}/999999", inviter.Number);
-    for (int i = 0; i < 3; ++i) EXPECT_NE(Put(path, json::object()), "none");
+    const Account first = Register();
+    EXPECT_EQ(Put(path, json::object(), first), "ok");
+    EXPECT_EQ(Send("PUT", path, "{}", {}, &first).Status, HttpStatus::Forbidden);
+    EXPECT_EQ(Send("PUT", path, "{}", {}, &inviter).Status, HttpStatus::Forbidden);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Put(path, json::object(), Register()), "ok");
     EXPECT_EQ(Launch(inviter), (json{{"gold", "int$50"}, {"inv_cnt", "int$2"}}));
 
     Update(inviter, {{"inv_cnt", 0}});
-    Put(path, json::object());
+    Put(path, json::object(), Register());
     EXPECT_EQ(Launch(inviter), json::object());
+}
+
+TEST_F(Accounts, AreMadeAtMostTwentyAnHourFromOneAddressOrNetwork) {
+    const std::string key(32, 'a');
+    const auto registerFrom = [&](const std::string& address, const std::string& idempotencyKey = "") {
+        ApiRequest request{"PUT", "/api/redoubt/client", "{}"};
+        request.ClientAddress = address;
+        if (!idempotencyKey.empty()) request.Headers.emplace("idempotency-key", idempotencyKey);
+        return api_->Handle(request).Status;
+    };
+    EXPECT_EQ(registerFrom("192.0.2.7", key), HttpStatus::Ok);
+    for (int i = 1; i < 20; ++i) {
+        EXPECT_EQ(registerFrom("192.0.2.7"), HttpStatus::Ok);
+        EXPECT_EQ(registerFrom(fmt::format("2001:db8:0:1::{:x}", i)), HttpStatus::Ok);
+    }
+    EXPECT_EQ(registerFrom("192.0.2.7"), HttpStatus::TooManyRequests);
+    EXPECT_EQ(registerFrom("2001:db8:0:1:ffff::"), HttpStatus::Ok) << "the twentieth of that network";
+    EXPECT_EQ(registerFrom("2001:db8:0:1:ffff::1"), HttpStatus::TooManyRequests);
+    EXPECT_EQ(registerFrom("::ffff:192.0.2.8"), HttpStatus::Ok);
+    EXPECT_EQ(registerFrom("192.0.2.7", key), HttpStatus::Ok) << "the first, sent again";
+    EXPECT_EQ(Register().Number, 42) << "a call from no socket";
+
+    now_ += 60 * 60;
+    EXPECT_EQ(registerFrom("192.0.2.7"), HttpStatus::Ok);
 }
 
 TEST_F(Accounts, CanBeLockedAndAnsweredWhileTheServerRuns) {
@@ -74,16 +106,16 @@ TEST_F(Accounts, CanBeLockedAndAnsweredWhileTheServerRuns) {
     const Account victim = Register({{"money", 50}, {"trophy", 5000}});
     SetPlayerLocked(folder_.Location(), player.Id, true);
     SendSupportAnswer(folder_.Location(), player.UserName.substr(0, 7), "It is \"mended\".");
-    EXPECT_EQ(Get("later/" + player.Id), "locked");
+    EXPECT_EQ(Get("later/" + player.Id, player), "locked");
     EXPECT_EQ(Get("client_id/" + player.Id), "locked");
-    EXPECT_EQ(Get("find_opp/10/20"), "none");
+    EXPECT_EQ(Get("find_opp/10/20", victim), "none");
     EXPECT_EQ(json::parse(Get("leader_board/0/100/" + player.Id)).size(), 2u);
-    Put("game_over", Raid(player, victim, 20, 1));
+    EXPECT_EQ(Put("game_over", Raid(player, victim, 20, 1), player), "locked");
     EXPECT_EQ(Load(victim)["money"], 50);
 
     SetPlayerLocked(folder_.Location(), player.Id, false);
-    EXPECT_EQ(Get("find_opp/10/20"), player.Id);
-    EXPECT_EQ(json::parse(Get("later/" + player.Id)),
+    EXPECT_EQ(Get("find_opp/10/20", victim), player.Id);
+    EXPECT_EQ(json::parse(Get("later/" + player.Id, player)),
               (json{{"later_set", ""}, {"later_add", ""}, {"later_support", "It is \"mended\"."}}));
 
     EXPECT_THROW(SetPlayerLocked(folder_.Location(), "nobody", true), std::runtime_error);

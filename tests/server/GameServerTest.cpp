@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <list>
+#include <thread>
 
 #include "bench/server/LoopbackClient.h"
 #include "foundation/Settings.h"
@@ -46,7 +48,9 @@ TEST_F(GameServerTest, ServesTheDatabaseAndDictionariesAndNoOtherFile) {
 
 TEST_F(GameServerTest, PassesTheQueryOn) {
     const RecordMap account = RecordMap::FromJson(client_.Put("client?p=1", R"({"defence_logs":"CIa;"})").Body);
-    EXPECT_EQ(client_.Get("static/defenceLogs?p=1&flag&_id=" + ToText(*account.Find("client_id"))).Body, "CIa;");
+    const std::string id = ToText(*account.Find("client_id"));
+    const std::string credential = LoopbackClient::Credential(id, ToText(*account.Find("client_un")));
+    EXPECT_EQ(client_.Get("static/defenceLogs?p=1&flag&_id=" + id, credential).Body, "CIa;");
 }
 
 TEST_F(GameServerTest, LimitsBodiesHoweverTheyAreSent) {
@@ -66,6 +70,37 @@ TEST_F(GameServerTest, StalledConnectionsHoldUpNeitherOthersNorTheEnd) {
     EXPECT_THAT(LoopbackClient(server_->Port()).Put("client", "{}").Body, testing::HasSubstr(R"("client_no":1})"));
     server_.reset();
     EXPECT_EQ(stalled.back().ReadReply().Status, 0);
+}
+
+TEST_F(GameServerTest, LetsNoAddressTakeTheConnectionsOfOthersOrHoldThemSilently) {
+    server_.reset();
+    options_.ConnectionsPerAddress = 2;
+    options_.IdleSeconds = 1;
+    options_.RegistrationsPerHour = 1;
+    server_.emplace(options_);
+    const int port = server_->Port();
+    constexpr std::uint32_t kNeighbour = INADDR_LOOPBACK + 1; // 127.0.0.2
+
+    std::list<LoopbackClient> stalled;
+    for (int i = 0; i < 2; ++i) stalled.emplace_back(port).Write("GET /api/redoubt/pi");
+    EXPECT_EQ(LoopbackClient(port).Get("ping").Status, 0) << "a third connection";
+    EXPECT_EQ(LoopbackClient(port, kNeighbour).Get("ping").Status, 200);
+
+    // The stalled ones are closed after a second; this waits at most ten.
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = LoopbackClient(port).Get("ping").Status;
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(stalled.front().ReadReply().Status, 0);
+
+    LoopbackClient client(port);
+    EXPECT_EQ(client.Put("client", "{}").Status, 200);
+    const LoopbackClient::Reply refused = client.Put("client", "{}");
+    EXPECT_EQ(refused.Status, 429);
+    EXPECT_EQ(refused.Body, "too many new accounts from this address; try again later\n");
+    EXPECT_EQ(LoopbackClient(port, kNeighbour).Put("client", "{}").Status, 200);
 }
 
 TEST_F(GameServerTest, SaysWhyItCannotStartAndSparesADamagedDatabase) {

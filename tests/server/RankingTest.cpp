@@ -10,7 +10,10 @@ protected:
         return json::parse(Get(fmt::format("leader_board/{}/{}/{}", kind, count, player.Id)));
     }
 
-    void Score(const Account& player, int score) { Put("game_over", {{"_id", player.Id}, {"weekly_score", score}}); }
+    /// A raid on a built-in base.
+    void Score(const Account& player, int score) {
+        Put("game_over", {{"_id", player.Id}, {"weekly_score", score}}, player);
+    }
 };
 
 TEST_F(Ranking, ListsTheBestAndRanksTheRest) {
@@ -23,10 +26,10 @@ TEST_F(Ranking, ListsTheBestAndRanksTheRest) {
     EXPECT_EQ(Board(0, 2, tied)[0]["myRank"], 3);
     EXPECT_EQ(Board(0, 2, {"-"})[0]["myRank"], 0);
 
-    Put("game_over", Raid(low, first, 0, 396));
+    ReportRaid(low, first, 0, 30);
     EXPECT_EQ(Board(0, 1, second)[0]["myRank"], 1);
-    EXPECT_EQ(Board(0, 1, low)[0]["myRank"], 3);
-    EXPECT_EQ(Board(0, 1, first)[0]["myRank"], 4);
+    EXPECT_EQ(Board(0, 1, first)[0]["myRank"], 3);
+    EXPECT_EQ(Board(0, 1, low)[0]["myRank"], 4);
 }
 
 TEST_F(Ranking, WeeksEndOnMondayAtMidnight) {
@@ -65,6 +68,26 @@ TEST_F(Ranking, LastWeeksScoreDoesNotCarryOver) {
     Update(player, {{"weekly_score", 0}});
     Score(player, 45);
     EXPECT_EQ(Board(1, 100, player)[1]["score"], 45);
+}
+
+TEST_F(Ranking, CountsAWeeklyScoreOnlyAsFarAsTheWeeksRaidsAllow) {
+    const Account honest = Register();
+    const Account boaster = Register();
+    Score(honest, 40);
+    Update(boaster, {{"weekly_score", 2'147'483'647}});
+    EXPECT_EQ(Board(1, 100, boaster),
+              json::parse(R"([{"myRank": 0}, {"name": "", "score": 40, "xp": 0, "league": 0}])"));
+    Score(boaster, 2'147'483'647);
+    Score(honest, 90);
+    EXPECT_EQ(Board(1, 1, boaster)[0]["myRank"], 2);
+    EXPECT_EQ(Board(1, 2, boaster)[2]["score"], 50);
+
+    now_ += kSecondsPerWeek; // Only the week's own raids count.
+    Update(boaster, {{"weekly_score", 0}});
+    Update(boaster, {{"weekly_score", 40}});
+    EXPECT_EQ(Board(1, 100, boaster), json::parse(R"([{"myRank": 0}])"));
+    EXPECT_EQ(Launch(honest), (json{{"gold", "int$300"}}));
+    EXPECT_EQ(Launch(boaster), (json{{"gold", "int$200"}}));
 }
 
 } // namespace

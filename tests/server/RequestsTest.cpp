@@ -59,7 +59,7 @@ TEST_F(Requests, ThatAreWrongGetOneLineOfReasonAndChangeNothing) {
         {405, "POST", own, R"({"gold":9})"},
     };
     for (const auto& [status, method, path, body] : cases) {
-        const ApiReply reply = Send(method, path, body);
+        const ApiReply reply = Send(method, path, body, {}, path == "game_over" ? &raider : &player);
         EXPECT_EQ(static_cast<int>(reply.Status), status) << path << ' ' << body.substr(0, 80);
         EXPECT_THAT(reply.Body, testing::MatchesRegex("[^\n]+\n"));
     }
@@ -90,12 +90,77 @@ TEST_F(Requests, ThatAreDamagedNeverFailTheServerOrSpoilARecord) {
         text.replace(random.Range(0, static_cast<int>(text.size())), random.Range(0, 3), random.Range(0, 3),
                      random.Pick(kNoise));
         now_ += random.Range(0, 3000);
-        ASSERT_NE(Send(request.Method, request.Path, request.Body).Status, HttpStatus::ServerError)
+        const Account& asker = request.Path.starts_with("game_over") ? raider : player;
+        ASSERT_NE(Send(request.Method, request.Path, request.Body, {}, &asker).Status, HttpStatus::ServerError)
             << request.Path << ' ' << request.Body;
         GameClient record;
         record.UpdateMongoClient();
         ASSERT_NO_THROW(record.Fill(RecordMap::FromJson(Get("client_id/" + player.Id)), 0));
     }
+}
+
+class Resent : public ApiFixture {
+protected:
+    /// Sends a PUT as the game's queue does, with the key of its packet.
+    ApiReply Resend(const std::string& key, const std::string& path, const json& body, const Account* asker = nullptr) {
+        return Send("PUT", path, body.dump(), {}, asker, {{"idempotency-key", key}});
+    }
+
+    static constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+    static constexpr const char* kOtherKey = "fedcba9876543210fedcba9876543210";
+};
+
+TEST_F(Resent, RegistrationsAndInvitationsCountOnceAndTheirRepliesStaySecret) {
+    const ApiReply first = Resend(kKey, "client", {{"gold", 5}});
+    Restart();
+    const ApiReply again = Resend(kKey, "client", {{"gold", 6}});
+    EXPECT_EQ(again.Body, BodyOf(first));
+    EXPECT_EQ(again.ContentType, std::string_view(Api::kJson));
+    const Account inviter = {json::parse(first.Body).at("client_id"), json::parse(first.Body).at("client_un"), 1};
+    EXPECT_EQ(Load(inviter)["gold"], 5);
+    const Account friend1 = Register();
+    const Account friend2 = Register();
+    EXPECT_EQ(friend2.Number, 3);
+
+    // A key is its asker's own: the same one from another player is another request.
+    const std::string invitation = fmt::format("client_inv/{}/25", inviter.Number);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(BodyOf(Resend(kOtherKey, invitation, json::object(), &friend1)), "ok");
+    EXPECT_EQ(BodyOf(Resend(kOtherKey, invitation, json::object(), &friend2)), "ok");
+    EXPECT_EQ(Launch(inviter), (json{{"gold", "int$50"}, {"inv_cnt", "int$2"}}));
+
+    api_.reset();
+    const std::string stored = ReadFile(folder_ / "server.db");
+    EXPECT_THAT(stored, testing::Not(testing::HasSubstr(inviter.UserName.substr(8))));
+    EXPECT_THAT(stored, testing::Not(testing::HasSubstr(kKey)));
+}
+
+TEST_F(Resent, UpdatesThatArriveLateUndoNothing) {
+    const Account player = Register();
+    const std::string path = "client_id/" + player.Id;
+    EXPECT_EQ(BodyOf(Resend(kKey, path, {{"gold", 1}}, &player)), "ok");
+    EXPECT_EQ(BodyOf(Resend(kOtherKey, path, {{"gold", 2}}, &player)), "ok");
+    EXPECT_EQ(BodyOf(Resend(kKey, path, {{"gold", 1}}, &player)), "ok");
+    EXPECT_EQ(Load(player)["gold"], 2);
+    EXPECT_EQ(Resend(kKey, path, {{"gold", 1}}).Status, HttpStatus::Unauthorized) << "a key opens nothing";
+}
+
+TEST_F(Resent, RepliesAreForgottenAfterADayAndRefusalsAreNotKept) {
+    const Account inviter = Register();
+    const Account redeemer = Register();
+    const std::string path = fmt::format("client_inv/{}/25", inviter.Number);
+    EXPECT_EQ(Resend(kKey, "client_inv/99/25", json::object(), &redeemer).Body, "none");
+    EXPECT_EQ(Resend(kKey, path, json::object(), &redeemer).Body, "none") << "a kept reply";
+    EXPECT_EQ(Resend(kOtherKey, "client", "nonsense").Status, HttpStatus::BadRequest);
+    EXPECT_EQ(BodyOf(Resend(kOtherKey, "client", json::object())), Resend(kOtherKey, "client", json::object()).Body);
+
+    now_ += 24 * 60 * 60 + 60;
+    Register(); // Forgets what is older than a day.
+    EXPECT_EQ(BodyOf(Resend(kKey, path, json::object(), &redeemer)), "ok");
+    EXPECT_EQ(Launch(inviter), (json{{"gold", "int$25"}, {"inv_cnt", "int$1"}}));
+
+    for (const char* key :
+         {"", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef", "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"})
+        EXPECT_EQ(Resend(key, "client", json::object()).Status, HttpStatus::BadRequest) << key;
 }
 
 } // namespace

@@ -68,6 +68,7 @@ TEST(Store, AFailedTransactionTakesItsBoardChangesBackAndLeavesThoseCommittedAlo
                     player.Record.Set("trophy", std::int64_t{100 + i});
                     player.Week = kWeek;
                     player.WeeklyScore = 1 + i;
+                    player.AllowWeeklyScore(1 + i, kWeek);
                     tables.Save(player);
                     if (i % 2 == 0) return;
                     tables.SetOpenWeek(kWeek + 1);
@@ -99,7 +100,11 @@ TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
     store.Transact([](Tables& tables) {
         int added = 0;
         for (const int week : {11, 12, 12}) {
-            Player player{.Id = std::to_string(++added), .Week = week, .WeeklyScore = 5};
+            Player player{.Id = std::to_string(++added),
+                          .Week = week,
+                          .WeeklyScore = 5,
+                          .AllowanceWeek = week,
+                          .WeeklyAllowance = 5};
             tables.Add(player);
         }
         tables.SetOpenWeek(12);
@@ -268,6 +273,7 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         before = AskAll(kPlayers, first);
     }
     EXPECT_GT(before.Leaders[1].size(), 50u);
+    Sqlite(folder / "server.db").Run("UPDATE players SET later_money = -30, later_support = 'Hi' WHERE number = 3");
 
     Store store(folder.Location());
     store.Transact([&](Tables& tables) {
@@ -280,9 +286,13 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
             int Rank(int board, int player) { return Of.Rank(board, player); }
         } now{tables};
         EXPECT_EQ(AskAll(kPlayers, now), before);
+        const Player queued = tables.PlayerByNumber(3).value();
+        EXPECT_EQ(queued.Later[Counter::Money], -30);
+        EXPECT_EQ(queued.Later.SupportAnswer, "Hi");
+        EXPECT_EQ(tables.PlayerByNumber(4).value().LaterBatch, 0);
     });
     Sqlite sql(folder / "server.db");
-    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 2);
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 3);
     EXPECT_EQ(sql.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%score%'"), 0);
     EXPECT_EQ(
         sql.Scalar("SELECT count(*) FROM players WHERE shield_until = json_extract(record, '$.shield_finish_time')"),

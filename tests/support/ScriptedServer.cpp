@@ -14,9 +14,10 @@
 namespace redoubt {
 namespace {
 
-void SendAndClose(int& socket, int status, const std::string& body, std::size_t promisedSize) {
-    const std::string bytes =
-        fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, promisedSize, body);
+void SendAndClose(int& socket, int status, const std::string& body, std::size_t promisedSize,
+                  const std::string& headers = "") {
+    const std::string bytes = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}",
+                                          status, promisedSize, headers, body);
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     close(std::exchange(socket, -1));
 }
@@ -36,8 +37,20 @@ std::optional<std::string> JoinChunks(std::string_view chunks) {
 
 } // namespace
 
-void ScriptedServer::Exchange::Answer(const std::string& body, int status) {
-    SendAndClose(Socket, status, body, body.size());
+void ScriptedServer::Exchange::Answer(const std::string& body, int status, const std::string& headers) {
+    SendAndClose(Socket, status, body, body.size(), headers);
+}
+
+void ScriptedServer::Exchange::Pass(const std::string& reply) {
+    send(Socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+    close(std::exchange(Socket, -1));
+}
+
+std::optional<std::string> ScriptedServer::Exchange::Header(std::string_view name) const {
+    const std::string wanted = ToLower(std::string(name)) + ":";
+    for (const std::string& line : Split(Head, '\n'))
+        if (ToLower(line).starts_with(wanted)) return Trim(line.substr(wanted.size()));
+    return std::nullopt;
 }
 
 void ScriptedServer::Exchange::CutShort(const std::string& body) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@ public:
         std::string Head;   ///< The request line and all headers.
         std::string Body;
 
-        void Answer(const std::string& body, int status = 200);
+        /// `headers` are whole header lines, each ending in "\r\n".
+        void Answer(const std::string& body, int status = 200, const std::string& headers = "");
         /// Promises more bytes than it sends, and hangs up.
         void CutShort(const std::string& body);
+        /// Sends a whole reply, status line and headers included, as it is, and hangs up.
+        void Pass(const std::string& reply);
         bool Has(std::string_view targetPart) const { return Target.find(targetPart) != std::string::npos; }
+        /// The value of the request's header of that name, in any case; nothing when it has none.
+        std::optional<std::string> Header(std::string_view name) const;
 
         int Socket = -1;
     };

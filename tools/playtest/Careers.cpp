@@ -7,6 +7,7 @@
 #include "game/Account.h"
 #include "game/GameManager.h"
 #include "game/PacketManager.h"
+#include "platform/core/Crypto.h"
 #include "playtest/PlayedGame.h"
 
 namespace redoubt {
@@ -76,7 +77,10 @@ void Conquer(GameClient& player, Random& random) {
         player.regions_data[region].Condition = ClientItemCondition::Ready;
 }
 
-void Raid(const std::string& raiderId, const ClientLog& log) {
+/// Searches as the raider until the search offers this player, whom the raider then raids.
+constexpr int kSearches = 20;
+
+void Raid(const std::string& raiderId, const std::string& credential, const ClientLog& log) {
     RecordMap result;
     result.Set("_id", raiderId);
     result.Set("name", log.OppName);
@@ -87,7 +91,23 @@ void Raid(const std::string& raiderId, const ClientLog& log) {
     result.Set("oppMoney", log.MoneyChange);
     result.Set("oppTrophy", log.TrophyChange);
     result.Set("oppDefenceLogs", log.Serialize() + ";");
-    PacketManager::AddPacket({.Kind = "PUT", .Url = "game_over", .JsonDic = [result] { return result; }});
+    PacketManager::AddPacket({.Kind = "PUT",
+                              .Url = "game_over",
+                              .JsonDic = [result] { return result; },
+                              .Headers = {{"Authorization", credential}}});
+}
+
+void SearchAndRaid(const std::string& credential, const ClientLog& log, int searches) {
+    const auto found = [credential, log, searches](const PacketManager::Reply& reply) {
+        if (reply && *reply == Account::MainId()) {
+            Raid(log.AttackerClientID, credential, log);
+        } else if (searches > 1) {
+            SearchAndRaid(credential, log, searches - 1);
+        }
+    };
+    PacketManager::AddPacket({.Url = fmt::format("find_opp/{}/20", log.OppTrophy),
+                              .Callback = found,
+                              .Headers = {{"Authorization", credential}}});
 }
 
 } // namespace
@@ -106,6 +126,10 @@ void BecomeAVeteran(PlayedGame& game, Random& random) {
 }
 
 void MeetARival(Random& random) {
+    // The opponent search offers nobody behind a shield.
+    GameManager::Client.shield_finish_time = GameManager::CurrentTimeRough();
+    PacketManager::ClientUpdate({"shield_finish_time"});
+
     GameClient rival = GameManager::Client;
     rival.name = "Rival";
     rival.shield_finish_time = 0;
@@ -123,8 +147,10 @@ void MeetARival(Random& random) {
 
     const auto raid = [log](const PacketManager::Reply& reply) mutable {
         if (!reply) return;
-        log.AttackerClientID = RecordMap::FromJson(*reply).Text("client_id");
-        Raid(log.AttackerClientID, log);
+        const RecordMap account = RecordMap::FromJson(*reply);
+        log.AttackerClientID = account.Text("client_id");
+        const std::string pair = log.AttackerClientID + ':' + account.Text("client_un");
+        SearchAndRaid("Basic " + crypto::ToBase64(crypto::AsBytes(pair)), log, kSearches);
     };
     PacketManager::AddPacket(
         {.Kind = "PUT", .Url = "client", .Callback = raid, .JsonDic = [record = rival.MongoClient] { return record; }});

@@ -2,6 +2,7 @@
 
 #include "app/TouchRouting.h"
 #include "screens/home/WidgetBottom.h"
+#include "screens/home/WidgetHome.h"
 #include "ui/GUIManager.h"
 #include "ui/elements/FPSDisplay.h"
 
@@ -21,6 +22,7 @@ GUIManager& BuildInterface(World& world) {
     auto& bottom = gui.AddScreen<WidgetBottom>("Bottom Bar", Sheet::Bars);
     gui.BottomWidget = bottom;
     for (SectionStruct& row : gui.SectionStructs) row.AssociatedBottomButton = bottom.TabFor(row.Section);
+    gui.wdgHome->NotifDefenders = bottom.DefendersBadge;
     return gui;
 }
 

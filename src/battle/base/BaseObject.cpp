@@ -48,6 +48,10 @@ GameClient& BaseObject::RecordFor(GameMODE gameMode) {
     return gameMode == GameMODE::Build ? GameManager::Client : GameManager::Opponent;
 }
 
+void BaseObject::SnapToGrid() {
+    GridToPosition(PositionToGrid());
+}
+
 bool BaseObject::HasFooting() const {
     const Vec3 feet = Owner().Position();
     return System<Physics>()

@@ -48,6 +48,8 @@ public:
 
 protected:
     static GameClient& RecordFor(GameMODE gameMode);
+    /// Moves it to the nearest place that a layout can hold, so that the rule judges the place that is kept.
+    void SnapToGrid();
     /// Something solid lies under it, at most a metre down.
     bool HasFooting() const;
     /// Empty and stored slots do not count.

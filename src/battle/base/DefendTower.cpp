@@ -108,9 +108,12 @@ void DefendTower::OnSelected() {
 }
 
 void DefendTower::OnDeselected() {
-    if (!PlayersRecord().IsInsideInventory() && !IsPositionCorrect()) {
-        Owner().SetPosition(LastState.Position);
-        if (LastState.InsideInventory) MoveToInventory();
+    if (!PlayersRecord().IsInsideInventory()) {
+        SnapToGrid();
+        if (!IsPositionCorrect()) {
+            Owner().SetPosition(LastState.Position);
+            if (LastState.InsideInventory) MoveToInventory();
+        }
     }
     GuiTowerOverlayEffect->SetSelected(false);
 }

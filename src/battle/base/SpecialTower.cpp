@@ -68,6 +68,7 @@ void SpecialTower::OnSelected() {
 }
 
 void SpecialTower::OnDeselected() {
+    SnapToGrid();
     if (!IsPositionCorrect()) Owner().SetPosition(LastState.Position);
     GuiOverlayEffect->SetSelected(false);
 }

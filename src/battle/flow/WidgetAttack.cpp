@@ -26,6 +26,8 @@ constexpr float kPanelWidth = 290;
 constexpr Overhang kMapOverhang{-280, 20, 20, -50};
 /// In squared UI units.
 constexpr float MinDistToMissionIcon = 52 * 52;
+constexpr glm::ivec2 kSeaPixels{1024, 576};
+constexpr Vec2 kFrontLineArrow{44, 44};
 const AudioClip MissionSound{"ui_select"};
 
 } // namespace
@@ -41,7 +43,7 @@ void WidgetAttack::BuildMap() {
     const JsonField file = JsonField::Load(ContentPath("attack-map.json"));
     file.AllowOnly({"size", "regions", "missions"});
     BackContainer = kit::BackContainer(*this);
-    kit::Picture(*BackContainer, "Sea", {}, "attack sea").KeepAspect = false;
+    GUIWorlMapBack::Build(*BackContainer, "Sea", {}, "strike/attack sea.svg", kSeaPixels);
     IranMap =
         kit::Picture(*BackContainer, "Map", Anchors::Around(spot::kCenter, file["size"].As<Vec2>()), "attack map");
     for (const JsonField& place : file["regions"].Items()) {
@@ -50,6 +52,12 @@ void WidgetAttack::BuildMap() {
     }
     for (const JsonField& place : file["missions"].Items())
         Missions.emplace_back(GUIMissionIcon::Build(*IranMap, static_cast<int>(Missions.size()), place.As<Vec2>()));
+
+    FrontLine = kit::Group(*IranMap, "FrontLine", Anchors::Around(spot::kCenter, kFrontLineArrow));
+    Widget& bobbing =
+        kit::Group(*FrontLine, "Arrow", Anchors::Fill(0, kFrontLineArrow.y + 32, 0, -kFrontLineArrow.y - 32));
+    bobbing.Owner().Add<GUIArrowAnimation>();
+    SetTurn(kit::Picture(bobbing, "Picture", {}, "select arrow"), -90);
 }
 
 void WidgetAttack::BuildSearchPanel() {
@@ -90,19 +98,31 @@ void WidgetAttack::SetData(const std::string& serializedData) {
 
 void WidgetAttack::ShowCampaign() {
     int stars = 0, offered = 0, frontLine = 0;
+    GUIMissionIcon* selected = nullptr;
     for (const auto& icon : Missions) {
         const bool exists = CommonDB::SinglePlayerMissions.Has(icon->MissionNo);
         SetShown(*icon, exists);
         if (!exists) continue;
-        icon->SetSelected(false);
         icon->UpdateGUIInfo();
         stars += Funcs::SPStars(GameManager::Client, icon->MissionNo);
         offered += 3;
         if (Funcs::SPIsUnlocked(GameManager::Client, icon->MissionNo)) frontLine = icon->MissionNo;
+        if (icon->IsSelected()) selected = icon.Get();
     }
     lblCampaignStars->Text = Format("{0} / {1}", stars, offered);
-    // The map stays where the player left it, unless there is a new mission to show.
-    if (std::exchange(frontLine_, frontLine) != frontLine) BringIntoView(*Missions.at(frontLine));
+    MarkFrontLine(*Missions.at(frontLine));
+    // The map opens on the front line, and from then on stays where the player left it, with the chosen mission's
+    // panel open again.
+    if (std::exchange(shownBefore_, true)) {
+        if (selected) selected->SetSelected(true);
+    } else {
+        BringIntoView(*Missions.at(frontLine));
+    }
+}
+
+void WidgetAttack::MarkFrontLine(const GUIMissionIcon& icon) {
+    SetShown(*FrontLine, Funcs::SPPercents(GameManager::Client, icon.MissionNo) < 100);
+    SetShift(*FrontLine, Vec2(icon.Owner().LocalPosition()));
 }
 
 void WidgetAttack::BringIntoView(const GUIMissionIcon& icon) {

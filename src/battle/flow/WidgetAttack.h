@@ -40,16 +40,17 @@ private:
     void BuildMap();
     void BuildSearchPanel();
     void ShowCampaign();
+    /// Points at the newest open mission until it has all its stars.
+    void MarkFrontLine(const GUIMissionIcon& icon);
     void BringIntoView(const GUIMissionIcon& icon);
 
-    Ref<Widget> BackContainer;
+    Ref<Widget> BackContainer, FrontLine;
     std::vector<Ref<Label>> regionNames_;
     Ref<Label> lblCampaignStars;
     Ref<Amount> lblAttackCost;
     /// For debugging: the id of a player to attack.
     Ref<TextInput> txtAttackWhome;
-    /// The furthest open mission at the last show.
-    int frontLine_ = -1;
+    bool shownBefore_ = false;
 };
 
 } // namespace redoubt

@@ -38,7 +38,7 @@ void WidgetAttackSearch::BuildLayout() {
                            "Searching for a target...");
     failed_ = kit::Group(page, "Failed", Anchors::At(spot::kBottom, {928, 72}, {0, 18}));
     kit::Paragraph(*failed_, "lblFailed", Anchors::Fill(0, 0, 340, 0), {Type::Value, Align::Start, Tone::Enemy},
-                   "The search failed: the server did not answer.");
+                   "The search failed: the server did not answer. Its cost is given back.");
     kit::TextButton(*failed_, "btnBackToMap", Anchors::RightBand(320), ButtonKind::Main, "BACK TO THE MAP")
         .Clicked.Connect(btnBackToMap_Clicked);
 }

@@ -60,8 +60,11 @@ void GUITowerIndicator::LateUpdate() {
     // Both objects behind the player and to one side would put one marker exactly over the other.
     const Vec2 units = kUiHeight * Vec2(camera.PixelSize().x / camera.PixelSize().y, 1);
     if (isPinned && clearOf_ && clearOf_->IsRunning() && clearOf_->isPinned_ &&
-        glm::all(glm::lessThan(glm::abs(place - clearOf_->place_) * units, Vec2(kMarkerSize))))
-        place.y = clearOf_->place_.y + kMarkerSize / units.y;
+        glm::all(glm::lessThan(glm::abs(place - clearOf_->place_) * units, Vec2(kMarkerSize)))) {
+        const float step = kMarkerSize / units.y;
+        // At the top of the screen it steps down instead, so as not to leave it.
+        place.y = clearOf_->place_.y + step > 1 - kEdge ? clearOf_->place_.y - step : clearOf_->place_.y + step;
+    }
     place_ = place;
     isPinned_ = isPinned;
 

@@ -10,7 +10,7 @@ constexpr EnumNames<Dic, kDicCount> kDicNames{{
     "price", "ex_money_title", "ex_money_content", "restart_to_take_effect", "not_enough_gold", "not_enogh_money",
     "unexpected_error", "unexpected_error_sys", "sys_ok", "sys_upgrade", "sys_continue", "ready", "inv_main_content",
     "inv_content", "inv_incorrect_id", "inv_used_before", "inv_success", "inv_my_code", "gift_used", "gift_incorrect",
-    "gift_success", "get_prize", "install_get_prize", "restore_incorrect_id", "account_locked", "app_upgrade_title",
+    "gift_success", "get_prize", "install_get_prize", "restore_incorrect_id", "restore_refused", "account_locked", "app_upgrade_title",
     "app_upgrade_content", "no_connection", "ad_not_available", "permission_denied", "unlock_sooner", "league_needed",
     "ammo_title", "missile_title", "buy_title", "coming_soon", "level", "level_needed", "max_level", "max_level_region",
     "instant", "buy_equipment", "upgrade_equipment", "buy_weapon", "upgrade_weapon", "upgrade_to_level",

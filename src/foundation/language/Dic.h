@@ -30,6 +30,7 @@ enum class Dic {
     get_prize,
     install_get_prize,
     restore_incorrect_id,
+    restore_refused,
     account_locked,
     app_upgrade_title,
     app_upgrade_content,

@@ -2,7 +2,9 @@
 #include "game/PacketManager.h"
 #include "game/ServerManager.h"
 #include "game/net/Secrets.h"
+#include "platform/core/Crypto.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace redoubt {
 namespace {
@@ -10,6 +12,10 @@ namespace {
 using Packet = PacketManager::Packet;
 
 constexpr int kStatusOk = 200;
+constexpr int kStatusTooManyRequests = 429;
+constexpr int kUnauthorized = 401;
+constexpr int kForbidden = 403;
+constexpr std::size_t kKeyBytes = 16;
 
 void LogReply(const Packet& packet, const std::string& text) {
     const std::string shown = packet.SecretReply ? "***" : text;
@@ -24,6 +30,14 @@ void LogFailure(const Packet& packet, int code, const std::string& text) {
     const bool isSecret = packet.SecretReply && code > 0 && code < 400;
     TarnelDebug::Log(Format("Is User Offline? {0}:{1} {2} {3}", packet.Kind, url, packet.ExtraInfo, type));
     TarnelDebug::LogError(Format("code[{0}] ReqUrl: {1}\n{2}\n", code, url, isSecret ? "***" : HideRestoreCode(text)));
+    // In every build, since these do not go away by themselves. The account stays: a server that does not know it says
+    // "none", and only then does the game register anew.
+    if (code == kUnauthorized)
+        Log::Error(
+            "The server does not accept this device's credentials for its account; the record is kept here "
+            "until the server accepts them or the account is restored");
+    else if (code == kForbidden)
+        Log::Error(Format("The server keeps {0} for another account", url));
 }
 
 } // namespace
@@ -33,6 +47,7 @@ void PacketManager::OnCreate() {
 }
 
 void PacketManager::AddPacket(Packet packet) {
+    if (packet.IdempotencyKey.empty()) packet.IdempotencyKey = crypto::ToHex(crypto::RandomBytes(kKeyBytes));
     Me->PacketQueue.push_back(std::make_shared<Packet>(std::move(packet)));
 }
 
@@ -53,13 +68,17 @@ void PacketManager::SendHead() {
     const std::shared_ptr<Packet> packet = PacketQueue.front();
     TarnelDebug::Log(Format("ReqUrl: {0}\n", HideRestoreCode(packet->Url)), DebugMODE::ExtendedDebug);
     const RecordMap body = packet->JsonDic ? packet->JsonDic() : RecordMap();
-    ServerManager::SendRequest(packet->Kind, packet->Url, packet->ExtraInfo, packet->JsonDic ? &body : nullptr,
-                               [queue = Ref(this), packet](int code, const std::string& text) {
-                                   if (queue) queue->OnReply(packet, code, text);
-                               });
+    ServerManager::HeaderLines headers = packet->Headers;
+    headers.emplace_back("Idempotency-Key", packet->IdempotencyKey);
+    ServerManager::SendRequest(
+        packet->Kind, packet->Url, packet->ExtraInfo, packet->JsonDic ? &body : nullptr, std::move(headers),
+        [queue = Ref(this), packet](int code, const std::string& text, const ReplyHeaders& replied) {
+            if (queue) queue->OnReply(packet, code, text, replied);
+        });
 }
 
-void PacketManager::OnReply(const std::shared_ptr<Packet>& packet, int code, const std::string& text) {
+void PacketManager::OnReply(const std::shared_ptr<Packet>& packet, int code, const std::string& text,
+                            const ReplyHeaders& headers) {
     // A packet that was sent twice can be answered twice.
     if (PacketQueue.empty() || PacketQueue.front() != packet) return;
     PacketQueue.pop_front();
@@ -71,9 +90,13 @@ void PacketManager::OnReply(const std::shared_ptr<Packet>& packet, int code, con
         reply = text;
     } else {
         LogFailure(*packet, code, text);
+        if (code == kStatusTooManyRequests && packet->TooManyTries) return packet->TooManyTries();
         if (packet->PType == PacketType::Online) Screens.ShowNoConnection();
     }
-    if (packet->Callback) packet->Callback(reply);
+    if (packet->HeadedCallback)
+        packet->HeadedCallback(reply, reply ? headers : ReplyHeaders{});
+    else if (packet->Callback)
+        packet->Callback(reply);
 }
 
 } // namespace redoubt

@@ -49,6 +49,8 @@ void PacketManager::ATMHurry() {
 
 void PacketManager::ATMUpgrade() {
     GameClient& player = Player();
+    // The building stands empty while it is rebuilt, so what it holds goes to the player first.
+    Add(player.money, Funcs::ATMCurrentAmount(player, Now()));
     Add(player.atm_level, 1);
     const ATMData& row = CommonDB::ATM[player.atm_level];
     player.atm_condition = ClientItemCondition::Upgrading;

@@ -55,19 +55,22 @@ void SkipIfUnreadable(const std::string& what, Step step) {
     }
 }
 
-void OnLaterReply(const PacketManager::Reply& reply) {
-    if (!reply || *reply == "none") return;
-    if (*reply == "locked") return StartMessage::Show(StartMessage::START_MSG::Locked);
+/// The server's name for what a fetch handed out: nothing from a server that drops each change as it hands it out.
+std::optional<std::string> LaterBatch(const PacketManager::ReplyHeaders& headers) {
+    const auto found = headers.find("later-batch");
+    if (found == headers.end()) return std::nullopt;
+    const std::string& batch = found->second;
+    constexpr std::size_t kLongest = 20;
+    if (batch.empty() || batch.size() > kLongest ||
+        !std::ranges::all_of(batch, [](char c) { return c >= '0' && c <= '9'; }))
+        throw ParseError(Format("\"{0}\" names no batch of changes", batch));
+    return batch;
+}
 
-    const RecordMap queue = RecordMap::FromJson(*reply);
-    const std::string set = queue.Text("later_set");
-    const std::string add = queue.Text("later_add");
-    const std::string support = queue.Text("later_support");
-    if (set.empty() && add.empty() && support.empty()) return;
-
-    PacketManager::LaterCalc(set, false);
-    PacketManager::LaterCalc(add, true);
-    PacketManager::LaterSupport(support);
+void ApplyLaterChanges(const RecordMap& queue) {
+    PacketManager::LaterCalc(queue.Text("later_set"), false);
+    PacketManager::LaterCalc(queue.Text("later_add"), true);
+    PacketManager::LaterSupport(queue.Text("later_support"));
     // The raiders counted from the server's copy, which may have held more trophies than this one.
     Player().trophy = std::max(Player().trophy, 0);
 
@@ -76,15 +79,45 @@ void OnLaterReply(const PacketManager::Reply& reply) {
     screens.XpChanged();
     screens.MoneyChanged();
     screens.GoldChanged();
+}
+
+void OnLaterReply(const PacketManager::Reply& reply, const PacketManager::ReplyHeaders& headers) {
+    if (!reply || *reply == "none") return;
+    if (*reply == "locked") return StartMessage::Show(StartMessage::START_MSG::Locked);
+
+    std::optional<std::string> batch;
+    try {
+        batch = LaterBatch(headers);
+    } catch (const ParseError& error) {
+        // The server keeps the changes until a batch is confirmed, so they come again with the next fetch.
+        return Log::Error(Format("Left the server's changes for later: {0}", error.what()));
+    }
+    if (batch == "0") return;
+    if (batch && !Account::UnconfirmedLaterBatch().empty()) {
+        // This fetch holds the changes that the record has taken in already, perhaps with newer ones: first the
+        // server drops those, then the rest comes again.
+        return PacketManager::ClientUpdate({}, [](const PacketManager::Reply& confirmed) {
+            if (confirmed && *confirmed != "none" && Account::UnconfirmedLaterBatch().empty())
+                PacketManager::ClientLaterUpdate();
+        });
+    }
+
+    const RecordMap queue = RecordMap::FromJson(*reply);
+    const bool hasChanges =
+        !queue.Text("later_set").empty() || !queue.Text("later_add").empty() || !queue.Text("later_support").empty();
+    if (!hasChanges && !batch) return;
+    if (hasChanges) ApplyLaterChanges(queue);
+    // The record and the batch that it has taken in go to disk together. The whole record confirms the batch, and
+    // every update queued from now on leaves after it.
+    if (batch) Account::SetUnconfirmedLaterBatch(*batch);
     PacketManager::ClientUpdate();
-    // The server will not send these changes again, so they go to disk at once.
     PacketManager::Me->System<Preferences>().Save();
 }
 
 } // namespace
 
 void PacketManager::ClientLaterUpdate() {
-    AddPacket({.Url = "later/" + Account::MainId(), .Callback = &OnLaterReply});
+    AddPacket({.Url = "later/" + Account::MainId(), .HeadedCallback = &OnLaterReply});
 }
 
 void PacketManager::LaterCalc(const std::string& set, bool relative) {

@@ -89,6 +89,14 @@ void ChooseOpponent(const std::string& foundId) {
         PacketManager::AttackEmbedClient();
 }
 
+/// A search that found nobody costs nothing.
+void GiveBackSearch(int cost) {
+    Add(Player().money, cost);
+    PacketManager::ClientUpdate({"money"});
+    PacketManager::Me->Screens.MoneyChanged();
+    PacketManager::Me->Screens.SearchFailed();
+}
+
 } // namespace
 
 bool GameManager::EstimateEmbedClient(GameClient& embedClient) {
@@ -107,8 +115,9 @@ bool GameManager::EstimateEmbedClient(GameClient& embedClient) {
 
 void PacketManager::MissionSearch4Opp(ATTACK_MODE attackMode, ReplyCallback callBack) {
     const bool isTutorial = attackMode == ATTACK_MODE::Tutorial;
+    const int cost = isTutorial ? 0 : Funcs::AttackCost(Player());
     if (!isTutorial) {
-        Pay(Currency::Money, Funcs::AttackCost(Player()));
+        Pay(Currency::Money, cost);
         ClientUpdate({"money"});
         if (CommonDB::WeekCompFinishTime == 0) LoadWeekComp();
     }
@@ -116,9 +125,9 @@ void PacketManager::MissionSearch4Opp(ATTACK_MODE attackMode, ReplyCallback call
 
     AddPacket({.PType = isTutorial ? PacketType::Offline : PacketType::Online,
                .Url = Format("find_opp/{0}/{1}", Player().trophy, kSearchSize),
-               .Callback = [isTutorial, callBack = std::move(callBack)](const Reply& reply) {
+               .Callback = [isTutorial, cost, callBack = std::move(callBack)](const Reply& reply) {
                    // The tutorial's base is built in, and a new player must get to it even without a server.
-                   if (!reply && !isTutorial) return Me->Screens.SearchFailed();
+                   if (!reply && !isTutorial) return GiveBackSearch(cost);
                    isTutorial ? AttackTutorialBase() : ChooseOpponent(*reply);
                    if (reply && callBack) callBack(reply);
                }});

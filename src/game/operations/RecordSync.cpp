@@ -118,6 +118,8 @@ void PacketManager::Recover(std::function<void()> ready) {
                    if (!isUnknown && !TakeOwnRecord(reply)) return StartMessage::ShowUnexpectedError();
 
                    Account::KeepAside();
+                   // The server's copy holds none of the later changes that the damaged record took in.
+                   Account::SetUnconfirmedLaterBatch("");
                    if (isUnknown) {
                        Player() = GameManager::NewRecord();
                        Register();
@@ -164,14 +166,20 @@ void PacketManager::ClientUpdate(const std::vector<std::string>& keys, ReplyCall
     if (!body) return;
 
     const std::string id = Account::MainId();
-    AddPacket({.Kind = "PUT",
-               .Url = RecordPath(id),
-               .Callback =
-                   [id, callBack = std::move(callBack)](const Reply& reply) {
-                       if (reply == "none" && id == Account::MainId()) Account::ForgetId();
-                       if (callBack) callBack(reply);
-                   },
-               .JsonDic = [body] { return *body; }});
+    // Only the whole record holds the later changes that it has taken in, so only it may tell the server to drop them.
+    const std::string batch = keys.empty() ? Account::UnconfirmedLaterBatch() : "";
+    Packet packet{.Kind = "PUT",
+                  .Url = RecordPath(id),
+                  .Callback =
+                      [id, batch, callBack = std::move(callBack)](const Reply& reply) {
+                          if (reply == "none" && id == Account::MainId()) Account::ForgetId();
+                          if (reply && reply != "none" && !batch.empty() && batch == Account::UnconfirmedLaterBatch())
+                              Account::SetUnconfirmedLaterBatch("");
+                          if (callBack) callBack(reply);
+                      },
+                  .JsonDic = [body] { return *body; }};
+    if (!batch.empty()) packet.Headers.emplace_back("Later-Applied", batch);
+    AddPacket(std::move(packet));
 }
 
 void PacketManager::ClientLoad(const std::string& clientId, GameClient& loadedClient, ReplyCallback func) {
@@ -198,7 +206,8 @@ void PacketManager::ClientRestore(int client_no, int password) {
     AddPacket({.PType = PacketType::Online,
                .Url = Format("client_restore/{0}/{1}", client_no, username),
                .Callback = &OnRestoreReply,
-               .SecretReply = true});
+               .SecretReply = true,
+               .TooManyTries = [] { Toast(Dic::restore_refused); }});
 }
 
 void PacketManager::ClientChangeName(const std::string& newName) {

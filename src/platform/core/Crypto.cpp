@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -50,6 +51,15 @@ Bytes DeriveKey(std::string_view passPhrase, ByteView salt, int iterations, std:
 Bytes Sha256(ByteView data) {
     Bytes digest(SHA256_DIGEST_LENGTH);
     Check(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha256(), nullptr), "hashing failed");
+    return digest;
+}
+
+Bytes HmacSha256(ByteView key, ByteView data) {
+    Bytes digest(SHA256_DIGEST_LENGTH);
+    unsigned int size = 0;
+    const bool done = HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(),
+                           digest.data(), &size) != nullptr;
+    Check(done && size == digest.size() ? 1 : 0, "hashing failed");
     return digest;
 }
 

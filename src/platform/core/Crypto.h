@@ -31,6 +31,9 @@ Bytes DeriveKey(std::string_view passPhrase, ByteView salt, int iterations, std:
 
 Bytes Sha256(ByteView data);
 
+/// HMAC with SHA-256.
+Bytes HmacSha256(ByteView key, ByteView data);
+
 /// Takes the same time wherever the two differ.
 bool SecretsEqual(ByteView a, ByteView b);
 

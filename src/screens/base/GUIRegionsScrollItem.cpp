@@ -45,9 +45,9 @@ void GUIRegionsScrollItem::UpdateGUIInfo() {
     SetShown(*icnLock, condition == Locked);
     SetShown(*icnHome, RegionID == client.region_id - 1);
 
-    const bool isNext = condition == Locked && RegionID > 0 && client.regions_data[RegionID - 1].Condition == Ready;
-    isNext&& spending::CanAfford(Currency::Money, CommonDB::Regions[RegionID].DiscoveryCost) ? NotifDescover->Show()
-                                                                                             : NotifDescover->Hide();
+    const bool canDiscover = WidgetRegions::CanDiscover(RegionID) &&
+                             spending::CanAfford(Currency::Money, CommonDB::Regions[RegionID].DiscoveryCost);
+    canDiscover ? NotifDescover->Show() : NotifDescover->Hide();
 }
 
 void GUIRegionsScrollItem::btnRegionScrollItem_Clicked() {

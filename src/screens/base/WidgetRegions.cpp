@@ -33,11 +33,14 @@ bool IsHome(int regionID) {
 
 } // namespace
 
+bool WidgetRegions::CanDiscover(int regionID) {
+    return regionID > 0 && PlayersRegion(regionID).Condition == Locked &&
+           regionID == CommonDB::LastRegion(GameManager::Client, GameManager::CurrentTimeRough()) + 1;
+}
+
 int WidgetRegions::Notifications() {
     for (int id = 0; id < kRegionCount; ++id)
-        if (PlayersRegion(id).Condition == Locked &&
-            spending::CanAfford(Currency::Money, CommonDB::Regions[id].DiscoveryCost))
-            return 1;
+        if (CanDiscover(id) && spending::CanAfford(Currency::Money, CommonDB::Regions[id].DiscoveryCost)) return 1;
     return 0;
 }
 
@@ -90,7 +93,7 @@ void WidgetRegions::btnActive_Clicked() {
 
 void WidgetRegions::Discover() {
     const RegionData& row = CommonDB::Regions[selected_];
-    if (selected_ != CommonDB::LastRegion(GameManager::Client, GameManager::CurrentTimeRough()) + 1)
+    if (!CanDiscover(selected_))
         return GUIManager::ShowToast(Format(GameDic::tr(Dic::region_must_unlock_b4), row.LevelName));
     if (!spending::CheckBalance(Currency::Money, row.DiscoveryCost)) return;
     PacketManager::RegionDiscover(selected_);

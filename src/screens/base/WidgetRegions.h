@@ -15,7 +15,9 @@ class WidgetRegions : public MenuWidget {
 public:
     static constexpr int kRegionCount = 5;
 
-    /// 1 when the player has the money for any region that is still locked.
+    /// Only the region after the unbroken run of discovered ones, and never the first, which every player has.
+    static bool CanDiscover(int regionID);
+    /// 1 when the player has the money for the region that can be discovered now.
     static int Notifications();
 
     void BuildLayout() override;

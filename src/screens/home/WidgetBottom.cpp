@@ -23,7 +23,7 @@ void WidgetBottom::BuildLayout() {
     NotifRegions = AddTab(bar, "Regions", SECTION::Regions, "Regions", "icon:map");
     NotifHQ = AddTab(bar, "HQ", SECTION::HeadQuarter, "HQ", "icon:groups");
     NotifArsenal = AddTab(bar, "Arsenal", SECTION::Equipments, "Armoury", "icon:build");
-    NotifDefenders = AddTab(bar, "Defenders", SECTION::EditLayout, "Defenders", "icon:security");
+    DefendersBadge = AddTab(bar, "Defenders", SECTION::EditLayout, "Defenders", "icon:security");
 
     Button& attack = kit::TextButton(bar, "btnAttack", Anchors::At(spot::kBottomRight, {250, 88}), ButtonKind::Main,
                                      "ATTACK", "icon:gps_fixed");
@@ -49,10 +49,8 @@ GUIBottomButton* WidgetBottom::TabFor(SECTION section) const {
 void WidgetBottom::UpdateGUIInfo() {
     NotifHome->ShowCount(WidgetHome::Notifications());
     NotifRegions->ShowCount(WidgetRegions::Notifications());
-
     NotifHQ->ShowCount(WidgetHQ::Notifications());
     NotifArsenal->ShowCount(WidgetEquipments::Notifications());
-    NotifDefenders->ShowCount(WidgetHome::DefenderNotifications());
 }
 
 } // namespace redoubt

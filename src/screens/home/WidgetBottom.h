@@ -17,12 +17,15 @@ public:
     /// The tab that opens this section, or null.
     GUIBottomButton* TabFor(SECTION section) const;
 
+    /// On the defenders' tab, but the home screen's, which alone drives it.
+    Ref<GUINotification> DefendersBadge;
+
 private:
     GUINotification& AddTab(Widget& bar, const std::string& name, SECTION section, std::string_view english,
                             std::string_view icon);
 
     std::vector<Ref<GUIBottomButton>> tabs_;
-    Ref<GUINotification> NotifHome, NotifRegions, NotifHQ, NotifArsenal, NotifDefenders;
+    Ref<GUINotification> NotifHome, NotifRegions, NotifHQ, NotifArsenal;
 };
 
 } // namespace redoubt

@@ -47,6 +47,12 @@ void WidgetHome::UpdateGUIInfo() {
     GuiDailyChallengeSmall->UpdateGuiInfo();
     GuiATM->UpdateGuiInfo();
     DefendTower::UpdateAll();
+    if (NotifDefenders) IsOpen() ? NotifDefenders->ShowCount(DefenderNotifications()) : NotifDefenders->Hide();
+}
+
+void WidgetHome::Hide() {
+    MenuWidget::Hide();
+    if (NotifDefenders) NotifDefenders->Hide();
 }
 
 void WidgetHome::btnWeeklyCompetetion_Clicked() {

@@ -16,6 +16,7 @@ public:
     void BuildLayout() override;
     void SetData(const std::string& serializedData) override;
     void UpdateGUIInfo() override;
+    void Hide() override;
 
     void btnWeeklyCompetetion_Clicked();
     void btnGuards_Clicked();
@@ -24,6 +25,9 @@ public:
 
     /// New defence logs; their screen drives it.
     Ref<GUINotification> NotifMessage;
+    /// The count of `DefenderNotifications`, on the way to the defenders. It shows only with this screen, whose tab
+    /// already counts it among the rest.
+    Ref<GUINotification> NotifDefenders;
     /// Set by the result screen; cleared when this one opens.
     bool WeekCompChangedLevel = false;
 

@@ -5,7 +5,7 @@
 namespace redoubt {
 namespace {
 
-/// Seconds before the dark ground fades, and alpha per second.
+/// The logo fades from the start, and the dark ground after it from FadeStart seconds on; alpha per second.
 constexpr float FadeStart = 0.25f, FadeSpeed = 3;
 
 } // namespace
@@ -31,8 +31,9 @@ void WidgetSplashScreen::OnCreate() {
 
 void WidgetSplashScreen::Update() {
     MenuWidget::Update();
-    if (Time().Now <= StartTime + FadeStart) return;
-    BlackBack->Alpha = Logo->Alpha = MoveTowards(Logo->Alpha, 0, FadeSpeed * Time().Delta);
+    const float fade = FadeSpeed * Time().Delta;
+    Logo->Alpha = MoveTowards(Logo->Alpha, 0, fade);
+    if (Time().Now > StartTime + FadeStart) BlackBack->Alpha = MoveTowards(BlackBack->Alpha, 0, fade);
 }
 
 } // namespace redoubt

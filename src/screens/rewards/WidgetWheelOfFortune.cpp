@@ -47,7 +47,8 @@ void WidgetWheelOfFortune::SetData(const std::string& serializedData) {
 
 void WidgetWheelOfFortune::UpdateGUIInfo() {
     const int wait = CommonDB::SpinWheelInterval - (GameManager::CurrentTimeRough() - LastTimeWheelSpin);
-    if (wait >= 0)
+    // A spin counts from its draw, but the wheel goes on turning until it shows the prize.
+    if (wait >= 0 && Stage != STAGE::Spinning)
         Stage = STAGE::WheelSpinned;
     else if (Stage == STAGE::WheelSpinned)
         Stage = STAGE::ReadyToView;
@@ -63,9 +64,17 @@ void WidgetWheelOfFortune::UpdateGUIInfo() {
         Format(GameDic::tr(Dic::next_prize), GUIManager::TimeToString(wait, GameDic::tr(Dic::ready)));
 }
 
+void WidgetWheelOfFortune::Hide() {
+    MenuWidget::Hide();
+    ShowCounters();
+}
+
 void WidgetWheelOfFortune::Update() {
     MenuWidget::Update();
-    if (Stage == STAGE::Spinning) RemainingAngle < -kSectorDegrees ? Turn() : Stop();
+    if (Stage == STAGE::Spinning) {
+        GUIManager::Me->HoldCounters = IsOpen();
+        RemainingAngle < -kSectorDegrees ? Turn() : Stop();
+    }
     backLamps->Alpha = objBtnGlow->Alpha = Stage == STAGE::Spinning ? 0 : curvLampBlink.At(Time().Now);
 }
 
@@ -90,6 +99,16 @@ void WidgetWheelOfFortune::SpinTheWheel() {
     PrizeID = DrawPrize();
     btnMain->Interactable = false;
     Stage = STAGE::Spinning;
+    GUIManager::Me->HoldCounters = true;
+    TakePrize();
+}
+
+// At the draw, so that a popup closed or a game quit before the wheel stops loses nothing.
+void WidgetWheelOfFortune::TakePrize() {
+    LastTimeWheelSpin = GameManager::CurrentTimeRough();
+    System<Preferences>().SetInt(kLastSpinKey, LastTimeWheelSpin);
+    PacketManager::ShopAdReward(ADReason::SpinWheel, PrizeID);
+    TarnelAnalytics::AddTag("WheelSpinned", 1);
 }
 
 // Sector 0 is the jackpot: certain at the first spin, and one in forty after that.
@@ -98,6 +117,12 @@ int WidgetWheelOfFortune::DrawPrize() {
     if (preferences.HasKey("FirstTimeSpin")) return Rng().Range(0, 40) == 20 ? 0 : Rng().Range(1, kSectors);
     preferences.SetInt("FirstTimeSpin", 1);
     return 0;
+}
+
+void WidgetWheelOfFortune::ShowCounters() {
+    GUIManager::Me->HoldCounters = false;
+    GUIManager::UpdateGUIMoney();
+    GUIManager::UpdateGUIGold();
 }
 
 void WidgetWheelOfFortune::Turn() {
@@ -113,15 +138,11 @@ void WidgetWheelOfFortune::Turn() {
 void WidgetWheelOfFortune::Stop() {
     btnMain->Interactable = true;
     Stage = STAGE::WheelSpinned;
-    LastTimeWheelSpin = GameManager::CurrentTimeRough();
-    System<Preferences>().SetInt(kLastSpinKey, LastTimeWheelSpin);
-    PacketManager::ShopAdReward(ADReason::SpinWheel, PrizeID);
-
+    ShowCounters();
     Restart(*objPrizeParticle);
     if (PrizeID == 0) Restart(*objGoldParticle);
     if (PrizeID == 1 || PrizeID == 7) Restart(*objMoneyParticle);
     System<Audio>().Play(AudioClip{"reward"});
-    TarnelAnalytics::AddTag("WheelSpinned", 1);
     UpdateGUIInfo();
 }
 

@@ -10,7 +10,7 @@
 
 namespace redoubt {
 
-/// A video earns one spin, and the sector that the wheel stops on pays its prize.
+/// A video earns one spin, and the sector drawn for it pays its prize at once; the wheel then stops on it.
 class WidgetWheelOfFortune : public MenuWidget {
 public:
     enum class STAGE { ReadyToView, ReadyToSpin, Spinning, WheelSpinned };
@@ -21,6 +21,8 @@ public:
     void BuildLayout() override;
     void SetData(const std::string& serializedData) override;
     void UpdateGUIInfo() override;
+    /// A spin that goes on behind a closed popup no longer keeps its prize from the top bar.
+    void Hide() override;
     void Update() override;
 
     void BtnMain_Clicked();
@@ -42,6 +44,10 @@ private:
     void BuildWheel(Widget& stage);
     void BuildControls(Widget& side);
     int DrawPrize();
+    /// Pays the drawn sector, which the wheel then only has to show.
+    void TakePrize();
+    /// Lets the top bar count up to what the record holds.
+    void ShowCounters();
     void Turn();
     void Stop();
 

@@ -3,15 +3,23 @@
 #include <fmt/chrono.h>
 
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "foundation/Cipher.h"
 #include "platform/core/Parse.h"
 #include "platform/core/Text.h"
+#include "server/api/Idempotency.h"
 #include "server/api/Refusal.h"
+#include "server/api/Week.h"
 
 namespace redoubt {
 namespace {
+
+/// A day, so that a game that was closed with a request unanswered can send it again at its next start.
+constexpr std::int64_t kReplyMemory = kSecondsPerDay;
+constexpr std::int64_t kForgettingInterval = 60;
+constexpr std::int64_t kSecondsPerHour = 60 * 60;
 
 ServerOptions WithDefaults(ServerOptions options) {
     if (!options.Clock) options.Clock = [] { return std::int64_t{std::time(nullptr)}; };
@@ -37,12 +45,28 @@ std::optional<std::vector<std::string_view>> Match(std::string_view pattern,
     return arguments;
 }
 
+KeptReply Kept(const IdempotencyKey& key, const ApiReply& reply) {
+    nlohmann::json headers = nlohmann::json::object();
+    for (const auto& [name, value] : reply.Headers) headers[name] = value;
+    return {static_cast<int>(reply.Status), reply.ContentType == Api::kJson, headers.dump(), key.Seal(reply.Body)};
+}
+
+ApiReply Replayed(const IdempotencyKey& key, const KeptReply& kept) {
+    const auto body = key.Open(kept.Body);
+    if (!body) throw std::runtime_error("a kept reply does not open with its key");
+    ApiReply reply{*body, static_cast<HttpStatus>(kept.Status), kept.Json ? Api::kJson : ApiReply{}.ContentType};
+    const nlohmann::json headers = nlohmann::json::parse(kept.Headers);
+    for (const auto& [name, value] : headers.items()) reply.Headers[name] = value;
+    return reply;
+}
+
 } // namespace
 
 Api::Api(ServerOptions options, ServerContent content)
     : options_(WithDefaults(std::move(options))),
       content_(std::move(content)),
       encipheredAddress_(Cipher::Encrypt(options_.PublicAddress, options_.CipherPassword)),
+      registrations_(options_.RegistrationsPerHour, kSecondsPerHour),
       store_(options_.DataDir) {}
 
 ApiReply Api::Handle(const ApiRequest& request) {
@@ -63,23 +87,25 @@ ApiReply Api::Route(const ApiRequest& request) {
     struct Entry {
         std::string_view Method;
         std::string_view Pattern;
+        Who MayAsk;
         ApiReply (Api::*Answer)(const Call&);
     };
+    // Whoever asks as a player proves it with a credential, checked before the handler runs.
     static constexpr Entry kRoutes[] = {
-        {"GET", "ping", &Api::Ping},
-        {"GET", "files/*", &Api::File},
-        {"GET", "events", &Api::Events},
-        {"PUT", "client", &Api::Register},
-        {"PUT", "client_id/*", &Api::Update},
-        {"GET", "client_id/*", &Api::Load},
-        {"GET", "client_restore/*/*", &Api::Restore},
-        {"GET", "later/*", &Api::Later},
-        {"PUT", "client_inv/*/*", &Api::Invite},
-        {"GET", "find_opp/*/*", &Api::FindOpponent},
-        {"PUT", "game_over", &Api::GameOver},
-        {"GET", "static/defenceLogs", &Api::DefenceLogs},
-        {"GET", "leader_board/*/*/*", &Api::LeaderBoard},
-        {"GET", "static/weekInfo", &Api::WeekInfo},
+        {"GET", "ping", Who::Anyone, &Api::Ping},
+        {"GET", "files/*", Who::Anyone, &Api::File},
+        {"GET", "events", Who::Anyone, &Api::Events},
+        {"PUT", "client", Who::Anyone, &Api::Register},
+        {"PUT", "client_id/*", Who::Owner, &Api::Update},
+        {"GET", "client_id/*", Who::OwnerWhenOwn, &Api::Load},     // The public view of a record is open.
+        {"GET", "client_restore/*/*", Who::Anyone, &Api::Restore}, // The password is in the path.
+        {"GET", "later/*", Who::Owner, &Api::Later},
+        {"PUT", "client_inv/*/*", Who::Player, &Api::Invite},     // The asker is the redeemer.
+        {"GET", "find_opp/*/*", Who::Player, &Api::FindOpponent}, // Never offers the asker.
+        {"PUT", "game_over", Who::Player, &Api::GameOver},        // The asker must be the raider, "_id".
+        {"GET", "static/defenceLogs", Who::Owner, &Api::DefenceLogs},
+        {"GET", "leader_board/*/*/*", Who::Anyone, &Api::LeaderBoard},
+        {"GET", "static/weekInfo", Who::Anyone, &Api::WeekInfo},
     };
 
     bool knownPath = request.Path == fmt::format("/games/{}.php", options_.ProjectName);
@@ -93,7 +119,11 @@ ApiReply Api::Route(const ApiRequest& request) {
         for (const Entry& route : kRoutes) {
             auto arguments = Match(route.Pattern, path);
             if (!arguments) continue;
-            if (route.Method == request.Method) return (this->*route.Answer)({request, *arguments, options_.Clock()});
+            if (route.Method == request.Method) {
+                Call call{request, *arguments, options_.Clock()};
+                call.Asker = Authorise(call, route.MayAsk);
+                return (this->*route.Answer)(call);
+            }
             knownPath = true;
         }
     }
@@ -102,12 +132,29 @@ ApiReply Api::Route(const ApiRequest& request) {
 }
 
 ApiReply Api::Transact(const Call& call, const std::function<ApiReply(Tables&)>& work) {
+    // Only a change can count twice; a request that reads is answered afresh.
+    const auto key = call.Request.Method == "PUT" ? IdempotencyKey::Of(call.Request) : std::nullopt;
     ApiReply reply;
+    std::optional<KeptReply> kept;
     store_.Transact([&](Tables& tables) {
         CloseEndedWeek(tables, call.Now);
+        if (key) {
+            kept = tables.ReplyKeptUnder(key->Lookup(), call.Now - kReplyMemory);
+            if (kept) return;
+        }
         reply = work(tables);
+        if (key && reply.Status == HttpStatus::Ok) {
+            ForgetOldReplies(tables, call.Now);
+            tables.KeepReply(key->Lookup(), call.Now, Kept(*key, reply));
+        }
     });
-    return reply;
+    return kept ? Replayed(*key, *kept) : reply;
+}
+
+void Api::ForgetOldReplies(Tables& tables, std::int64_t now) {
+    if (now < nextForgetting_ && now >= nextForgetting_ - kForgettingInterval) return;
+    tables.ForgetRepliesBefore(now - kReplyMemory);
+    nextForgetting_ = now + kForgettingInterval;
 }
 
 int Api::Call::IntArgument(std::size_t index) const {
@@ -116,7 +163,7 @@ int Api::Call::IntArgument(std::size_t index) const {
 }
 
 ApiReply Api::JsonReply(std::string json) {
-    return {std::move(json), HttpStatus::Ok, "application/json"};
+    return {std::move(json), HttpStatus::Ok, kJson};
 }
 
 ApiReply Api::Ping(const Call& call) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "server/ServerOptions.h"
+#include "server/api/AddressQuota.h"
+#include "server/api/Credentials.h"
 #include "server/api/ServerContent.h"
 #include "server/http/ApiMessage.h"
 #include "server/storage/Store.h"
@@ -21,15 +23,28 @@ public:
     /// Any thread may call this. It returns once the request's changes are on disk, and every failure is a reply.
     ApiReply Handle(const ApiRequest& request);
 
+    static constexpr const char* kJson = "application/json";
+
 private:
     /// A request that matched a route.
     struct Call {
         const ApiRequest& Request;
         std::vector<std::string_view> Arguments; ///< The parts of the path that the route leaves open.
         std::int64_t Now = 0;
+        std::string Asker = {}; ///< The id of the player whose credential came with it, where the route needs one.
 
         int IntArgument(std::size_t index) const;
     };
+
+    /// Who may send a request. Only the routes' table in Api.cpp says it of each.
+    enum class Who {
+        Anyone,       ///< Any credential is ignored.
+        Player,       ///< Any player, with its credential: the asker.
+        Owner,        ///< Only the player named by the path's first part, or else by the query's "_id".
+        OwnerWhenOwn, ///< Anyone; with "own" in the query, as `Owner`.
+    };
+
+    enum class Verdict { Right, Wrong, UnknownId };
 
     static constexpr const char* kOk = "ok";
     static constexpr const char* kNone = "none";
@@ -38,8 +53,18 @@ private:
 
     ApiReply Route(const ApiRequest& request);
 
-    /// One transaction, in which the competition of `call`'s week is the open one.
+    // ApiCredentials.cpp
+    /// The asker's id, or empty when `who` needs none. Throws a `Refusal` of 401, 403 or 429.
+    std::string Authorise(const Call& call, Who who);
+    /// Checks the stored hash at most once for each player while the server runs.
+    Verdict Verify(const Credential& credential, std::int64_t now);
+
+    /// One transaction, in which the competition of `call`'s week is the open one. A change that comes again with
+    /// the same idempotency key gets its first reply, and `work` does not run.
     ApiReply Transact(const Call& call, const std::function<ApiReply(Tables&)>& work);
+
+    /// On the store's thread only.
+    void ForgetOldReplies(Tables& tables, std::int64_t now);
 
     // Api.cpp
     ApiReply Ping(const Call& call);
@@ -67,7 +92,11 @@ private:
     const ServerOptions options_;
     const ServerContent content_;
     const std::string encipheredAddress_;
+    std::int64_t nextForgetting_ = 0; ///< On the store's thread only.
+    AddressQuota registrations_;      ///< Likewise.
     Store store_;
+    VerifiedCredentials verified_;
+    PendingGuesses pendingGuesses_;
 };
 
 } // namespace redoubt

@@ -2,6 +2,7 @@
 
 #include "foundation/record/GameClient.h"
 #include "platform/core/Crypto.h"
+#include "platform/core/Parse.h"
 #include "server/api/Api.h"
 #include "server/api/Refusal.h"
 #include "server/api/RequestBody.h"
@@ -12,12 +13,6 @@ namespace {
 
 constexpr std::size_t kIdBytes = 12;
 
-constexpr int kMaxGuesses = 5;
-constexpr std::int64_t kGuessWindow = 10 * 60;
-
-/// The game sends an unanswered request again after 10 s, and gives up on each after 20 s.
-constexpr std::int64_t kResendWindow = 30;
-
 /// A user name is this and the restore password.
 std::string UserNamePrefix(int number) {
     return GameClient::ClientNoToInvID(number) + '-';
@@ -25,12 +20,18 @@ std::string UserNamePrefix(int number) {
 
 /// Counted before the password is checked, so that guesses sent side by side are limited too.
 void CountGuess(Player& player, std::int64_t now) {
-    if (now - player.FirstGuessTime >= kGuessWindow || now < player.FirstGuessTime) {
-        player.Guesses = 0;
-        player.FirstGuessTime = now;
-    }
-    if (++player.Guesses > kMaxGuesses)
+    NoteGuess(player, now);
+    if (player.Guesses > GuessLimit::kMaxGuesses)
         throw Refusal("too many wrong passwords; try again later", HttpStatus::TooManyRequests);
+}
+
+/// The batch of queued changes that the game has applied, from the full update that holds them.
+std::optional<std::int64_t> AppliedBatch(const ApiRequest& request) {
+    const std::string_view text = request.Header("later-applied");
+    if (text.empty()) return std::nullopt;
+    const auto batch = TryParseInt64(text);
+    if (!batch || *batch < 0) throw Refusal("Later-Applied is not a batch number");
+    return batch;
 }
 
 /// Nothing when the queue holds no change.
@@ -57,25 +58,35 @@ ApiReply Api::Register(const Call& call) {
     player.Id = crypto::ToHex(crypto::RandomBytes(kIdBytes));
     player.PasswordHash = HashPassword(password);
 
-    return Transact(call, [&](Tables& tables) {
+    std::string userName;
+    ApiReply reply = Transact(call, [&](Tables& tables) {
+        // Here, so that a registration sent again is answered however many have come since.
+        if (!registrations_.Take(call.Request.ClientAddress, call.Now))
+            throw Refusal("too many new accounts from this address; try again later", HttpStatus::TooManyRequests);
         player.Update(record, tables.OpenWeek());
         tables.Add(player);
 
+        userName = UserNamePrefix(player.Number) + password;
         RecordMap reply;
         reply.Set("client_id", player.Id);
-        reply.Set("client_un", UserNamePrefix(player.Number) + password);
+        reply.Set("client_un", userName);
         reply.Set("client_no", std::int64_t{player.Number});
         return JsonReply(reply.ToJson());
     });
+    // The game's next request needs no slow check. A registration sent again made no account here.
+    if (!userName.empty()) verified_.Add({player.Id, userName});
+    return reply;
 }
 
 ApiReply Api::Update(const Call& call) {
     RecordMap values = ReadRecordBody(call.Request.Body);
     for (const std::string_view key : GameClient::dontSaveImplicitly) values.Remove(key);
+    const auto applied = AppliedBatch(call.Request);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
         auto player = tables.PlayerById(call.Arguments[0]);
         if (!player) return {kNone};
+        if (applied) tables.DropLater(*player, *applied);
         player->Update(values, tables.OpenWeek());
         tables.Save(*player);
         return {kOk};
@@ -110,19 +121,23 @@ ApiReply Api::Restore(const Call& call) {
     });
     if (passwordHash.empty() || !PasswordMatches(userName.substr(prefix.size()), passwordHash)) return {kNone};
 
-    return Transact(call, [&](Tables& tables) {
+    std::string id;
+    ApiReply reply = Transact(call, [&](Tables& tables) {
         Player player = tables.PlayerByNumber(number).value();
         player.Guesses = 0;
-        player.LastLaterReply.clear();
+        player.LaterHandedOut = 0; // This game has been handed nothing yet.
         tables.Save(player);
 
         // Without the queued changes: the restored game fetches them like any other.
+        id = player.Id;
         RecordMap reply = player.Record;
         reply.Set("_id", player.Id);
         reply.Set("client_un", std::string(userName));
         reply.Set("client_no", std::int64_t{number});
         return JsonReply(reply.ToJson());
     });
+    verified_.Add({id, std::string(userName)});
+    return reply;
 }
 
 ApiReply Api::Later(const Call& call) {
@@ -131,14 +146,17 @@ ApiReply Api::Later(const Call& call) {
         if (!player) return {kNone};
         if (player->Locked) return {kLocked};
 
-        // The game heeds only one of the replies to a request that it sent twice, so both must say the same.
-        const bool sentAgain = !player->LastLaterReply.empty() && call.Now - player->LastLaterTime <= kResendWindow;
-        if (!sentAgain) {
-            player->LastLaterReply = ToJson(player->TakeLaterQueue()).value_or(kNone);
-            player->LastLaterTime = call.Now;
-            tables.Save(*player);
-        }
-        return player->LastLaterReply == kNone ? ApiReply{kNone} : JsonReply(player->LastLaterReply);
+        // What is handed out stays queued until the full update that holds it names its batch.
+        const std::optional<std::string> due = ToJson(player->Due());
+        player->LaterHandedOut = player->LaterBatch;
+        // Nothing left to apply, such as the loss of money that the player spent before: nothing to wait for.
+        if (!due) tables.DropLater(*player, player->LaterBatch);
+        player->LaterHandedOut = player->LaterBatch;
+        tables.Save(*player);
+
+        ApiReply reply = due ? JsonReply(*due) : ApiReply{kNone};
+        reply.Headers["Later-Batch"] = std::to_string(player->LaterBatch);
+        return reply;
     });
 }
 
@@ -149,6 +167,14 @@ ApiReply Api::Invite(const Call& call) {
     return Transact(call, [&](Tables& tables) -> ApiReply {
         auto inviter = tables.PlayerByNumber(number);
         if (!inviter) return {kNone};
+        if (inviter->Id == call.Asker) throw Refusal("this is the player's own invite code", HttpStatus::Forbidden);
+        auto redeemer = tables.PlayerById(call.Asker);
+        if (!redeemer) return {kNone};
+        if (redeemer->RedeemedInvitation)
+            throw Refusal("the player has redeemed an invite code already", HttpStatus::Forbidden);
+        redeemer->RedeemedInvitation = true;
+        tables.Save(*redeemer);
+
         if (inviter->InvitationsPaid < content_.MaxInviteCount) {
             ++inviter->InvitationsPaid;
             inviter->QueueChange(Counter::Gold, content_.InviteGold); // Never the amount in the path.

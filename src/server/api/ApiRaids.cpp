@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/Funcs.h"
 #include "foundation/record/GameClient.h"
 #include "platform/core/Crypto.h"
 #include "server/api/Api.h"
@@ -18,9 +19,17 @@ constexpr int kMaxCandidates = 100;
 /// How long a battle result is recognised when it is sent again.
 constexpr std::int64_t kResultMemory = kSecondsPerDay;
 
-void SufferRaid(Player& victim, const ClientLog& raid) {
+/// How long the opponent search's offer of a player lets a raid on it count.
+constexpr std::int64_t kOfferMemory = 60 * 60;
+
+/// The entry in the victim's log shows what was applied.
+void SufferRaid(Player& victim, ClientLog raid) {
+    const int money = victim.Current(Counter::Money);
+    const int trophy = victim.Current(Counter::Trophy);
     victim.QueueChange(Counter::Money, -std::int64_t{raid.MoneyChange});
     victim.QueueChange(Counter::Trophy, -std::int64_t{raid.TrophyChange});
+    raid.MoneyChange = money - victim.Current(Counter::Money);
+    raid.TrophyChange = trophy - victim.Current(Counter::Trophy);
 
     using Logs = std::array<ClientLog, GameClient::kLogSlots>;
     Logs logs = DeserializeItems(victim.Text("defence_logs"), Logs());
@@ -39,29 +48,47 @@ ApiReply Api::FindOpponent(const Call& call) {
     const std::uint32_t pick = crypto::RandomBelow(std::numeric_limits<std::uint32_t>::max());
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
-        const std::vector<std::string> ids = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
+        std::vector<std::string> ids = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
+        std::erase(ids, call.Asker);
+        if (ids.empty()) return {kNone};
         // At most a few hundred candidates: the remainder is as good as uniform.
-        return {ids.empty() ? kNone : ids[pick % ids.size()]};
+        const std::string& found = ids[pick % ids.size()];
+        tables.ForgetOffersBefore(call.Now - kOfferMemory);
+        tables.NoteOffer(call.Asker, found, call.Now);
+        return {found};
     });
 }
 
 ApiReply Api::GameOver(const Call& call) {
     const BattleResult result = ReadBattleResult(call.Request.Body);
+    if (result.RaiderId != call.Asker) throw Refusal("a player reports only its own raids", HttpStatus::Forbidden);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
-        auto raider = tables.PlayerById(result.RaiderId);
+        auto raider = tables.PlayerById(call.Asker);
         if (!raider) return {kNone};
         if (raider->Locked) return {kLocked};
         tables.ForgetResultsBefore(call.Now - kResultMemory);
         if (!tables.NoteResult(result.Digest, call.Now)) return {kOk};
 
-        raider->Update(result.RaiderValues, tables.OpenWeek());
-        tables.Save(*raider);
+        std::optional<Player> victim;
+        if (result.VictimId && result.VictimId != raider->Id) {
+            victim = tables.PlayerById(*result.VictimId);
+            if (!victim) return {kNone};
+            if (!tables.TakeOffer(raider->Number, victim->Number, call.Now - kOfferMemory))
+                throw Refusal("the opponent search has not offered that player within the hour", HttpStatus::Forbidden);
+        }
 
-        if (!result.VictimId || result.VictimId == raider->Id) return {kOk};
-        auto victim = tables.PlayerById(*result.VictimId);
-        if (!victim) return {kNone};
-        SufferRaid(*victim, result.Log);
+        raider->Update(result.RaiderValues, tables.OpenWeek());
+        raider->AllowWeeklyScore(content_.MostWeeklyScorePerRaid, tables.OpenWeek());
+        tables.Save(*raider);
+        if (!victim) return {kOk};
+
+        // Beyond the rules, a claim is cut to what they allow: the raider may have seen an older copy of the base.
+        ClientLog raid = result.Log;
+        const float money = static_cast<float>(victim->Current(Counter::Money));
+        raid.MoneyChange = std::min(raid.MoneyChange, static_cast<int>(content_.LootPercent * money));
+        raid.TrophyChange = std::clamp(raid.TrophyChange, -Funcs::kMostTrophyStake, Funcs::kMostTrophyStake);
+        SufferRaid(*victim, raid);
         tables.Save(*victim);
         return {kOk};
     });

@@ -34,10 +34,15 @@ ServerContent ServerContent::Load(const Path& contentDir) {
     content.Files[kDatabaseName] = ReadFile(file);
 
     const Database database = ParseFile(file, content.Files[kDatabaseName]);
-    for (const LeagueData& league : database.Leagues) content.LeagueThresholds.push_back(league.MinTrophy);
+    content.MostWeeklyScorePerRaid = database.WeekCompMinScorePerAtck;
+    for (const LeagueData& league : database.Leagues) {
+        content.LeagueThresholds.push_back(league.MinTrophy);
+        content.MostWeeklyScorePerRaid = std::max(content.MostWeeklyScorePerRaid, league.WeekCompScorePerWin);
+    }
     content.WeekPrizes = {database.Week1stPrize, database.Week2ndPrize, database.Week3rdPrize};
     content.InviteGold = database.InviteRedeemGold;
     content.MaxInviteCount = database.MaxInviteCount;
+    content.LootPercent = database.LootPercent;
     return content;
 }
 

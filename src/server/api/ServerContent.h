@@ -23,6 +23,8 @@ struct ServerContent {
     std::array<int, 3> WeekPrizes{};                       ///< Gold, best first.
     int InviteGold = 0;
     int MaxInviteCount = 0;
+    float LootPercent = 0;          ///< The share of the victim's money that a raid can take.
+    int MostWeeklyScorePerRaid = 0; ///< In any league, won or lost.
 };
 
 } // namespace redoubt

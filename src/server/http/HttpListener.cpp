@@ -19,7 +19,6 @@ namespace redoubt {
 namespace {
 
 constexpr unsigned kMaxConnections = 4096;
-constexpr unsigned kIdleSeconds = 30;
 constexpr std::size_t kThreadStackSize = 1024 * 1024;
 
 /// A body that is too large is still read, up to this size: a client that is cut off while it sends never sees why.
@@ -135,7 +134,8 @@ void OnRequestEnded(void*, MHD_Connection*, void** state, MHD_RequestTermination
 
 } // namespace
 
-HttpListener::HttpListener(const std::string& host, int port, Handler handler) : handler_(std::move(handler)) {
+HttpListener::HttpListener(const std::string& host, int port, Limits limits, Handler handler)
+    : handler_(std::move(handler)) {
     const int socket = OpenListeningSocket(host, port);
     port_ = PortOf(socket);
     // clang-format off
@@ -144,7 +144,8 @@ HttpListener::HttpListener(const std::string& host, int port, Handler handler) :
                                MHD_OPTION_LISTEN_SOCKET, socket,
                                MHD_OPTION_NOTIFY_COMPLETED, OnRequestEnded, nullptr,
                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,
-                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(std::max(0, limits.ConnectionsPerAddress)),
+                               MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(std::max(0, limits.IdleSeconds)),
                                MHD_OPTION_THREAD_STACK_SIZE, kThreadStackSize,
                                MHD_OPTION_END);
     // clang-format on

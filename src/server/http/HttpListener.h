@@ -16,8 +16,14 @@ public:
     /// Called on many threads at once. Of a body that is too large it gets one byte more than the limit.
     using Handler = std::function<ApiReply(const ApiRequest&)>;
 
+    /// What one client may take. 0 lifts a limit.
+    struct Limits {
+        int ConnectionsPerAddress = 0; ///< Further connections from that address are closed at once.
+        int IdleSeconds = 0;           ///< A connection that sends nothing for this long is closed.
+    };
+
     /// Port 0 takes a free one. Throws `std::runtime_error` when the address cannot be used.
-    HttpListener(const std::string& host, int port, Handler handler);
+    HttpListener(const std::string& host, int port, Limits limits, Handler handler);
 
     /// Closes every connection, and waits for the handlers that are running.
     ~HttpListener();

@@ -33,8 +33,21 @@ int Player::Current(Counter counter) const {
     return AddWithinRange(Int(KeyOf(counter)), Later[counter]);
 }
 
+bool LaterQueue::IsEmpty() const {
+    return std::ranges::all_of(Additions, [](std::int64_t addition) { return addition == 0; }) && SupportAnswer.empty();
+}
+
 void Player::QueueChange(Counter counter, std::int64_t change) {
+    const std::int64_t before = Later[counter];
     Later[counter] = std::int64_t{AddWithinRange(Current(counter), change)} - Int(KeyOf(counter));
+    NewLater[counter] += Later[counter] - before;
+}
+
+void Player::QueueSupportAnswer(std::string_view text) {
+    for (std::string* answer : {&Later.SupportAnswer, &NewLater.SupportAnswer}) {
+        if (!answer->empty()) *answer += '\n';
+        *answer += text;
+    }
 }
 
 RecordMap Player::CurrentRecord() const {
@@ -45,17 +58,27 @@ RecordMap Player::CurrentRecord() const {
     return record;
 }
 
-LaterQueue Player::TakeLaterQueue() {
+LaterQueue Player::Due() const {
     // The player may have spent the money since it was looted.
-    for (const Counter counter : kCounters) QueueChange(counter, 0);
-    Record = CurrentRecord();
-    return std::exchange(Later, {});
+    LaterQueue due;
+    for (const Counter counter : kCounters) due[counter] = Current(counter) - Int(KeyOf(counter));
+    due.SupportAnswer = Later.SupportAnswer;
+    return due;
 }
 
 void Player::Update(const RecordMap& values, int week) {
     for (const auto& [key, value] : values) Record.Set(key, value);
     if (values.Contains("weekly_score")) NoteWeeklyScore(Int("weekly_score"), week);
-    LastLaterReply.clear();
+}
+
+int Player::CountedWeeklyScore() const {
+    return std::min(WeeklyScore, AllowanceWeek == Week ? WeeklyAllowance : 0);
+}
+
+void Player::AllowWeeklyScore(int most, int week) {
+    if (AllowanceWeek != week) WeeklyAllowance = 0;
+    AllowanceWeek = week;
+    WeeklyAllowance = AddWithinRange(WeeklyAllowance, most);
 }
 
 void Player::NoteWeeklyScore(int score, int week) {

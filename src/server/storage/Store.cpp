@@ -47,6 +47,12 @@ Store::Store(const std::filesystem::path& dataDir)
         for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
     });
     Transact([](Tables& tables) { tables.Prepare(); });
+    reader_.emplace(dataDir / kFileName);
+}
+
+std::optional<PlayerSecret> Store::ReadSecret(std::string_view id) {
+    const std::lock_guard lock(readerMutex_);
+    return ReadPlayerSecret(*reader_, id);
 }
 
 void Store::Transact(const std::function<void(Tables&)>& work) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     /// Any thread may call this, but `work` itself must not.
     void Transact(const std::function<void(Tables&)>& work);
 
+    /// A player's secret as last committed, read on the caller's thread without waiting for the store's.
+    std::optional<PlayerSecret> ReadSecret(std::string_view id);
+
 private:
     struct Job {
         const std::function<void(Tables&)>* Work = nullptr;
@@ -47,7 +52,9 @@ private:
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::vector<Job> waiting_;
-    std::jthread thread_; ///< Last, so that it ends before the rest goes.
+    std::mutex readerMutex_;
+    std::optional<Sqlite> reader_; ///< A second connection, which only reads.
+    std::jthread thread_;          ///< Last, so that it ends before the rest goes.
 };
 
 } // namespace redoubt

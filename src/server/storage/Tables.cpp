@@ -1,5 +1,7 @@
 #include "server/storage/Tables.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,7 +12,7 @@
 namespace redoubt {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr int kMaxListedNameLength = 40;
 
 // The leaderboards are kept in memory, and read from the players' rows at the start.
@@ -28,9 +30,54 @@ constexpr const char* kSchema = R"(
 
     CREATE TABLE competition (open_week INTEGER);
     INSERT INTO competition VALUES (0);
-
-    PRAGMA user_version = 2;
 )";
+
+/// The second version, which new databases start from too, held one sum of each counter's queued changes, and moved
+/// them into the record when they were fetched. Now each change waits in `later` until the game says it has applied
+/// it. Replies to requests that may come again wait in `replies`, under a digest of their idempotency key. Each
+/// player's weekly score counts only as far as its raids allow, and `offers` knows who found whom.
+constexpr const char* kFromSecondVersion = R"(
+    CREATE TABLE later (
+        seq INTEGER PRIMARY KEY AUTOINCREMENT, -- never used twice, so that a stale batch number drops nothing new
+        player INTEGER NOT NULL, money INTEGER NOT NULL, trophy INTEGER NOT NULL, gold INTEGER NOT NULL,
+        invitations INTEGER NOT NULL, support TEXT NOT NULL);
+    CREATE INDEX later_by_player ON later (player, seq);
+    INSERT INTO later (player, money, trophy, gold, invitations, support)
+        SELECT number, ifnull(later_money, 0), ifnull(later_trophy, 0), ifnull(later_gold, 0),
+               ifnull(later_invitations, 0), ifnull(later_support, '')
+        FROM players
+        WHERE ifnull(later_money, 0) <> 0 OR ifnull(later_trophy, 0) <> 0 OR ifnull(later_gold, 0) <> 0
+              OR ifnull(later_invitations, 0) <> 0 OR ifnull(later_support, '') <> '';
+    ALTER TABLE players DROP COLUMN later_money;
+    ALTER TABLE players DROP COLUMN later_trophy;
+    ALTER TABLE players DROP COLUMN later_gold;
+    ALTER TABLE players DROP COLUMN later_invitations;
+    ALTER TABLE players DROP COLUMN later_support;
+    ALTER TABLE players DROP COLUMN last_later_reply;
+    ALTER TABLE players DROP COLUMN last_later_time;
+    ALTER TABLE players ADD COLUMN later_handed_out INTEGER NOT NULL DEFAULT 0;
+
+    CREATE TABLE replies (
+        lookup TEXT PRIMARY KEY, time INTEGER NOT NULL, status INTEGER NOT NULL, json INTEGER NOT NULL,
+        headers TEXT NOT NULL, body TEXT NOT NULL) WITHOUT ROWID;
+    CREATE INDEX replies_by_time ON replies (time);
+
+    ALTER TABLE players ADD COLUMN redeemed_invitation;
+    ALTER TABLE players ADD COLUMN allowance_week;
+    ALTER TABLE players ADD COLUMN weekly_allowance;
+    -- The scores noted before stand as they were.
+    UPDATE players SET redeemed_invitation = 0, allowance_week = week, weekly_allowance = weekly_score;
+
+    CREATE TABLE offers (asker INTEGER, victim INTEGER, time INTEGER); -- opponents that find_opp named
+    CREATE INDEX offers_by_pair ON offers (asker, victim, time);
+    CREATE INDEX offers_by_time ON offers (time);
+
+    PRAGMA user_version = 3;
+)";
+
+/// `Player::CountedWeeklyScore` of a row.
+constexpr const char* kCountedWeeklyScore =
+    "min(weekly_score, CASE WHEN allowance_week = week THEN weekly_allowance ELSE 0 END)";
 
 /// The first version kept the leaderboards in tables of their own, which took most of the pages that a raid wrote.
 constexpr const char* kFromFirstVersion = R"(
@@ -58,15 +105,23 @@ std::optional<Score> OnWeeklyBoard(bool locked, int week, int score, int openWee
 
 } // namespace
 
+std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id) {
+    SqlRows row = sql.Query("SELECT number, password_hash, guesses, first_guess_time FROM players WHERE id = ?", id);
+    if (!row.Next()) return std::nullopt;
+    PlayerSecret secret;
+    secret.Number = row.Int();
+    secret.PasswordHash = row.Text();
+    secret.Guesses = row.Int();
+    secret.FirstGuessTime = row.Int64();
+    return secret;
+}
+
 void Tables::Prepare() {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
-    if (version == 0) {
-        sql_.RunScript(kSchema);
-    } else if (version == 1) {
-        sql_.RunScript(kFromFirstVersion);
-    } else if (version != kSchemaVersion) {
-        throw std::runtime_error("the server's database was written by a later version");
-    }
+    if (version > kSchemaVersion) throw std::runtime_error("the server's database was written by a later version");
+    if (version == 0) sql_.RunScript(kSchema);
+    if (version == 1) sql_.RunScript(kFromFirstVersion);
+    if (version < kSchemaVersion) sql_.RunScript(kFromSecondVersion);
     prepared_ = true;
     ReadBoards();
 }
@@ -92,7 +147,8 @@ void Tables::ReadBoards() {
     std::vector<Board::Listing> trophies;
     std::vector<Board::Listing> weekly;
     int latestWeek = 0;
-    for (SqlRows rows = sql_.Query("SELECT number, locked, trophy, shield_until, week, weekly_score FROM players");
+    for (SqlRows rows = sql_.Query(
+             fmt::format("SELECT number, locked, trophy, shield_until, week, {} FROM players", kCountedWeeklyScore));
          rows.Next();) {
         const int number = rows.Int();
         const bool locked = rows.Int() != 0;
@@ -129,24 +185,29 @@ void Tables::Add(Player& player) {
     Save(player);
 }
 
-void Tables::Save(const Player& player) {
+void Tables::Save(Player& player) {
     // The ranking screen splits its rows at commas.
     const std::string name = Utf8Prefix(RemoveCharacters(player.Text("name"), ",\n"), kMaxListedNameLength);
     const int trophy = player.Current(Counter::Trophy);
     const int shieldUntil = player.Int("shield_finish_time");
-    const LaterQueue& later = player.Later;
     sql_.Run(R"(UPDATE players SET name = ?, xp = ?, trophy = ?, shield_until = ?, password_hash = ?, locked = ?,
-                    later_money = ?, later_trophy = ?, later_gold = ?, later_invitations = ?, later_support = ?,
-                    last_later_reply = ?, last_later_time = ?, invitations_paid = ?, guesses = ?, first_guess_time = ?,
-                    week = ?, weekly_score = ?, record = ?
+                    later_handed_out = ?, invitations_paid = ?, guesses = ?, first_guess_time = ?, week = ?,
+                    weekly_score = ?, record = ?, redeemed_invitation = ?, allowance_week = ?, weekly_allowance = ?
                 WHERE number = ?)",
-             name, player.Int("xp"), trophy, shieldUntil, player.PasswordHash, player.Locked, later[Counter::Money],
-             later[Counter::Trophy], later[Counter::Gold], later[Counter::Invitations], later.SupportAnswer,
-             player.LastLaterReply, player.LastLaterTime, player.InvitationsPaid, player.Guesses, player.FirstGuessTime,
-             player.Week, player.WeeklyScore, player.Record.ToJson(), player.Number);
+             name, player.Int("xp"), trophy, shieldUntil, player.PasswordHash, player.Locked, player.LaterHandedOut,
+             player.InvitationsPaid, player.Guesses, player.FirstGuessTime, player.Week, player.WeeklyScore,
+             player.Record.ToJson(), player.RedeemedInvitation, player.AllowanceWeek, player.WeeklyAllowance,
+             player.Number);
+    if (const LaterQueue& change = player.NewLater; !change.IsEmpty()) {
+        player.LaterBatch = sql_.Scalar("INSERT INTO later VALUES (NULL, ?, ?, ?, ?, ?, ?) RETURNING seq",
+                                        player.Number, change[Counter::Money], change[Counter::Trophy],
+                                        change[Counter::Gold], change[Counter::Invitations], change.SupportAnswer);
+        player.NewLater = {};
+    }
 
     boards_.SetTrophies(player.Number, OnTrophyBoard(player.Locked, trophy, shieldUntil));
-    boards_.SetWeekly(player.Number, OnWeeklyBoard(player.Locked, player.Week, player.WeeklyScore, boards_.OpenWeek()));
+    boards_.SetWeekly(player.Number,
+                      OnWeeklyBoard(player.Locked, player.Week, player.CountedWeeklyScore(), boards_.OpenWeek()));
     latestWeek_ = std::max(latestWeek_, player.Week);
 }
 
@@ -159,10 +220,9 @@ int Tables::NumberOf(std::string_view id) {
 }
 
 std::optional<Player> Tables::PlayerByNumber(int number) {
-    SqlRows row = sql_.Query(R"(SELECT id, password_hash, locked,
-                                    later_money, later_trophy, later_gold, later_invitations, later_support,
-                                    last_later_reply, last_later_time, invitations_paid, guesses, first_guess_time,
-                                    week, weekly_score, record
+    SqlRows row = sql_.Query(R"(SELECT id, password_hash, locked, later_handed_out, invitations_paid, guesses,
+                                    first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week,
+                                    weekly_allowance
                                 FROM players WHERE number = ?)",
                              number);
     if (!row.Next()) return std::nullopt;
@@ -171,17 +231,35 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
     player.Id = row.Text();
     player.PasswordHash = row.Text();
     player.Locked = row.Int() != 0;
-    for (const Counter counter : kCounters) player.Later[counter] = row.Int64();
-    player.Later.SupportAnswer = row.Text();
-    player.LastLaterReply = row.Text();
-    player.LastLaterTime = row.Int64();
+    player.LaterHandedOut = row.Int64();
     player.InvitationsPaid = row.Int();
     player.Guesses = row.Int();
     player.FirstGuessTime = row.Int64();
     player.Week = row.Int();
     player.WeeklyScore = row.Int();
     player.Record = RecordMap::FromJson(row.Text());
+    player.RedeemedInvitation = row.Int() != 0;
+    player.AllowanceWeek = row.Int();
+    player.WeeklyAllowance = row.Int();
+    ReadLater(player);
     return player;
+}
+
+void Tables::ReadLater(Player& player) {
+    SqlRows sums = sql_.Query(R"(SELECT ifnull(sum(money), 0), ifnull(sum(trophy), 0), ifnull(sum(gold), 0),
+                                        ifnull(sum(invitations), 0), ifnull(max(seq), 0),
+                                        ifnull(group_concat(nullif(support, ''), char(10)), '')
+                                 FROM later WHERE player = ?)",
+                              player.Number);
+    sums.Next();
+    for (const Counter counter : kCounters) player.Later[counter] = sums.Int64();
+    player.LaterBatch = sums.Int64();
+    player.Later.SupportAnswer = sums.Text();
+}
+
+void Tables::DropLater(Player& player, std::int64_t batch) {
+    sql_.Run("DELETE FROM later WHERE player = ? AND seq <= ?", player.Number, std::min(batch, player.LaterHandedOut));
+    ReadLater(player);
 }
 
 std::vector<std::string> Tables::Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle) {
@@ -222,7 +300,8 @@ void Tables::SetOpenWeek(int week) {
     sql_.Run("UPDATE competition SET open_week = ?", week);
     std::vector<Board::Listing> weekly;
     if (week <= latestWeek_) { // Scores for that week may have been noted already.
-        for (SqlRows rows = sql_.Query("SELECT number, locked, weekly_score FROM players WHERE week = ?", week);
+        for (SqlRows rows = sql_.Query(
+                 fmt::format("SELECT number, locked, {} FROM players WHERE week = ?", kCountedWeeklyScore), week);
              rows.Next();) {
             const int number = rows.Int();
             const bool locked = rows.Int() != 0;
@@ -238,6 +317,43 @@ bool Tables::NoteResult(std::string_view digest, std::int64_t now) {
 
 void Tables::ForgetResultsBefore(std::int64_t time) {
     sql_.Run("DELETE FROM results WHERE time < ?", time);
+}
+
+std::optional<KeptReply> Tables::ReplyKeptUnder(std::string_view lookup, std::int64_t since) {
+    SqlRows row =
+        sql_.Query("SELECT status, json, headers, body FROM replies WHERE lookup = ? AND time >= ?", lookup, since);
+    if (!row.Next()) return std::nullopt;
+    KeptReply reply;
+    reply.Status = row.Int();
+    reply.Json = row.Int() != 0;
+    reply.Headers = row.Text();
+    reply.Body = row.Text();
+    return reply;
+}
+
+void Tables::KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply) {
+    sql_.Run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?, ?)", lookup, now, reply.Status, reply.Json,
+             reply.Headers, reply.Body);
+}
+
+void Tables::ForgetRepliesBefore(std::int64_t time) {
+    sql_.Run("DELETE FROM replies WHERE time < ?", time);
+}
+
+void Tables::NoteOffer(std::string_view askerId, std::string_view victimId, std::int64_t now) {
+    sql_.Run(R"(INSERT INTO offers SELECT asker.number, victim.number, ?
+                FROM players AS asker, players AS victim WHERE asker.id = ? AND victim.id = ?)",
+             now, askerId, victimId);
+}
+
+bool Tables::TakeOffer(int asker, int victim, std::int64_t since) {
+    return sql_.Run(R"(DELETE FROM offers WHERE rowid = (SELECT rowid FROM offers
+                           WHERE asker = ? AND victim = ? AND time >= ? ORDER BY time LIMIT 1))",
+                    asker, victim, since) == 1;
+}
+
+void Tables::ForgetOffersBefore(std::int64_t time) {
+    sql_.Run("DELETE FROM offers WHERE time < ?", time);
 }
 
 } // namespace redoubt

@@ -24,6 +24,25 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
+/// A reply as it was first given, for a request that is sent again.
+struct KeptReply {
+    int Status = 0;
+    bool Json = false;
+    std::string Headers; ///< As the API chose to write them.
+    std::string Body;    ///< Likewise.
+};
+
+/// What a player's credential is checked against.
+struct PlayerSecret {
+    int Number = 0;
+    std::string PasswordHash;
+    int Guesses = 0; ///< Wrong passwords since `FirstGuessTime`.
+    std::int64_t FirstGuessTime = 0;
+};
+
+/// Reads from what is committed, outside any transaction of `Tables`. Nothing for an unknown id.
+std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id);
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
@@ -40,9 +59,13 @@ public:
 
     /// Stores a new player, and gives it its number.
     void Add(Player& player);
-    void Save(const Player& player);
+    /// Also queues the player's new changes, and gives them their batch number.
+    void Save(Player& player);
     std::optional<Player> PlayerById(std::string_view id);
     std::optional<Player> PlayerByNumber(int number);
+
+    /// Forgets the player's queued changes up to `batch`, of those that have been handed out.
+    void DropLater(Player& player, std::int64_t batch);
 
     /// 0, which is nobody's number, for an unknown id.
     int NumberOf(std::string_view id);
@@ -67,6 +90,17 @@ public:
     bool NoteResult(std::string_view digest, std::int64_t now);
     void ForgetResultsBefore(std::int64_t time);
 
+    /// The reply kept under `lookup` at `since` or later.
+    std::optional<KeptReply> ReplyKeptUnder(std::string_view lookup, std::int64_t since);
+    /// Replaces an older one.
+    void KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply);
+    void ForgetRepliesBefore(std::int64_t time);
+    /// Notes that the opponent search named the victim to the asker.
+    void NoteOffer(std::string_view askerId, std::string_view victimId, std::int64_t now);
+    /// Uses up the oldest offer of the victim to the asker made since `since`. False when there is none.
+    bool TakeOffer(int asker, int victim, std::int64_t since);
+    void ForgetOffersBefore(std::int64_t time);
+
 private:
     friend class Store;
 
@@ -79,6 +113,7 @@ private:
     void KeepBoardChanges() { boards_.Forget(); }
 
     void ReadBoards();
+    void ReadLater(Player& player);
     const Board* BoardOf(int board) const;
 
     Sqlite& sql_;

@@ -1,6 +1,6 @@
 #include "ui/elements/Decorations.h"
 
-#include "platform/widgets/TextureView.h"
+#include "platform/widgets/art/Svg.h"
 #include "ui/kit/Kit.h"
 
 namespace redoubt {
@@ -42,9 +42,27 @@ void GUIScaleAlpha::Update() {
     SetScale(*this, curvScale.At(Time().RealNow));
 }
 
+GUIWorlMapBack& GUIWorlMapBack::Build(Widget& parent, std::string name, Anchors edges, Path picture,
+                                      glm::ivec2 pixels) {
+    auto& view = kit::Add<TextureView>(parent, std::move(name), edges);
+    auto& back = view.Owner().Add<GUIWorlMapBack>();
+    back.texture_ = view;
+    back.picture_ = ContentPath("sprites") / std::move(picture);
+    back.pixels_ = pixels;
+    return back;
+}
+
+void GUIWorlMapBack::OnEnable() {
+    U = 0;
+    if (texture_->Picture) return;
+    texture_->Picture = std::make_shared<Texture>(Svg(picture_).Rasterize(pixels_));
+    texture_->Picture->Repeat = true;
+}
+
 void GUIWorlMapBack::Update() {
-    Owner().Get<TextureView>()->Uv = {U, 0, 1, 1};
-    U -= 0.004f * Time().Delta;
+    constexpr float kDrift = 0.004f;
+    texture_->Uv = {U, 0, 1, 1};
+    U = Repeat(U - kDrift * Time().Delta, 1.0f);
 }
 
 GUIButtonShine& GUIButtonShine::Build(Widget& button) {

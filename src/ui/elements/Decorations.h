@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "platform/core/Files.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/TextureView.h"
 #include "ui/elements/Motion.h"
 #include "ui/kit/Theme.h"
 
@@ -28,11 +30,21 @@ private:
     void Update() override;
 };
 
-/// Drifts the repeating texture on its object sideways.
+/// A map's background that drifts slowly sideways, and starts afresh each time it is switched on.
 class GUIWorlMapBack : public Component {
-    void OnEnable() override { U = 0; }
+public:
+    /// `picture` is an SVG file under content/sprites, drawn once across the box and repeated as it drifts; it is
+    /// rasterised at `pixels` when first shown.
+    static GUIWorlMapBack& Build(Widget& parent, std::string name, Anchors edges, Path picture, glm::ivec2 pixels);
+
+private:
+    void OnEnable() override;
     void Update() override;
 
+    Ref<TextureView> texture_;
+    Path picture_;
+    glm::ivec2 pixels_{0, 0};
+    /// In texture widths.
     float U = 0;
 };
 

@@ -126,6 +126,20 @@ TEST_F(Layout, AStrikeKeepsEveryTowerThatTheRuleAllows) {
     }
 }
 
+TEST_F(Layout, ATowerLeftJustFarEnoughFromAnotherStaysInTheStoredLayout) {
+    Edit();
+    // The grid's rounding would bring this place a few millimetres nearer to the other tower.
+    const Vec3 place = Tower(1).Owner().Position() - kRight * 5.001f;
+    Tower(0).SetSelected(true);
+    Tower(0).Owner().SetPosition(place);
+    Tower(0).SetSelected(false);
+    game.Back();
+    EXPECT_FALSE(Record(0).IsInsideInventory());
+    GameManager::Opponent = GameManager::Client;
+    EXPECT_FALSE(LoadBaseObjects(GameMODE::Strike));
+    EXPECT_TRUE(Tower(0).Owner().IsActive());
+}
+
 TEST_F(Layout, OnlyTheSelectedObjectIsCarriedAndTheBackActionStoresIt) {
     Edit();
     const Vec3 view = Level().BuildCamera->Owner().Position();

@@ -136,6 +136,16 @@ TEST_F(Battle, TheMarkersSitOnTheirObjectsInViewAndAtTheEdgeOutsideWithoutHiding
     EXPECT_NEAR(bombMark.Centre().y, 0.4f * camera.PixelSize().y, 1);
     EXPECT_NEAR(safeMark.Centre().x, bombMark.Centre().x, 1);
     EXPECT_GE(safeMark.Y, bombMark.Max().y - 0.5f);
+
+    // Both high above and to one side, pinned at the top: the safe's marker steps down, and stays on the screen.
+    bomb.SetPosition(eye + ahead * 5.0f - right * 40.0f + kUp * 80.0f);
+    GameManager::SpecialTowers[1]->Owner().SetPosition(eye + ahead * 6.0f - right * 40.0f + kUp * 90.0f);
+    game.Wait(0.1f);
+    const Rect highBomb = marker.IconMain->PixelRect();
+    const Rect highSafe = game.GetWorld().Find("SafeIndicator")->Get<GUIOppBaseTower>()->IconMain->PixelRect();
+    EXPECT_NEAR(highBomb.Centre().y, 0.96f * camera.PixelSize().y, 1);
+    EXPECT_NEAR(highSafe.Centre().x, highBomb.Centre().x, 1);
+    EXPECT_LE(highSafe.Max().y, highBomb.Y + 0.5f);
 }
 
 TEST_F(Battle, KeysPressTheButtonsAndThePointerIsFreedForATap) {

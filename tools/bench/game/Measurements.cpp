@@ -84,6 +84,22 @@ double SecondsSinceProcessStart() {
            std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// The heavy strike in each region at one quality, with `suffix` on its figures' keys.
+void MeasureQuality(const BenchOptions& options, Figures& figures, Quality quality, const std::string& suffix) {
+    for (const int region : options.Regions) {
+        const std::string where = RegionName(region);
+        BenchGame game(options);
+        game.StartDrawing(quality);
+        heavy_strike::Load(game, region);
+        game.AwaitStrike();
+        const FrameLog frames(game);
+        game.Fight(options.Seconds, suffix + "-" + where);
+        figures.Note("frame_ms_" + suffix, frames.Mean(), where);
+        figures.Note("frame_cpu_ms_" + suffix, frames.MeanOfAllThreads(), where);
+        figures.Note("frame_cpu_ms_" + suffix + "_main", frames.MeanOfMainThread(), where);
+    }
+}
+
 } // namespace
 
 void Figures::Note(const std::string& key, double value, const std::string& where) {
@@ -134,18 +150,11 @@ void MeasureMedium(const BenchOptions& options, Figures& figures) {
 }
 
 void MeasureLow(const BenchOptions& options, Figures& figures) {
-    for (const int region : options.Regions) {
-        const std::string where = RegionName(region);
-        BenchGame game(options);
-        game.StartDrawing(Quality::Low);
-        heavy_strike::Load(game, region);
-        game.AwaitStrike();
-        const FrameLog frames(game);
-        game.Fight(options.Seconds, "low-" + where);
-        figures.Note("frame_ms_low", frames.Mean(), where);
-        figures.Note("frame_cpu_ms_low", frames.MeanOfAllThreads(), where);
-        figures.Note("frame_cpu_ms_low_main", frames.MeanOfMainThread(), where);
-    }
+    MeasureQuality(options, figures, Quality::Low, "low");
+}
+
+void MeasureHigh(const BenchOptions& options, Figures& figures) {
+    MeasureQuality(options, figures, Quality::High, "high");
 }
 
 void MeasureStep(const BenchOptions& options, Figures& figures) {

@@ -33,6 +33,8 @@ void MeasureStart(const BenchOptions& options, Figures& figures);
 /// The heavy strike in each region: at Medium with its loading, at Low, and without drawing.
 void MeasureMedium(const BenchOptions& options, Figures& figures);
 void MeasureLow(const BenchOptions& options, Figures& figures);
+/// Like Low, for the players with a strong graphics card.
+void MeasureHigh(const BenchOptions& options, Figures& figures);
 void MeasureStep(const BenchOptions& options, Figures& figures);
 /// The home view in each region, and the menus that fill the screen.
 void MeasureMenus(const BenchOptions& options, Figures& figures);

@@ -13,7 +13,7 @@ namespace {
 
 /// In the order in which they run.
 const std::vector<std::pair<std::string, void (*)(const BenchOptions&, Figures&)>> kMeasurements = {
-    {"start", MeasureStart}, {"medium", MeasureMedium}, {"low", MeasureLow},
+    {"start", MeasureStart}, {"medium", MeasureMedium}, {"low", MeasureLow},      {"high", MeasureHigh},
     {"step", MeasureStep},   {"menus", MeasureMenus},   {"growth", MeasureGrowth}};
 
 } // namespace

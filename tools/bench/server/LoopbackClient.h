@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Crypto.h"
 #include "platform/core/Parse.h"
 
 namespace redoubt {
@@ -24,9 +25,15 @@ public:
         std::string Body;
     };
 
-    explicit LoopbackClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `from` is the address on this machine to send from, such as 127.0.0.2.
+    explicit LoopbackClient(int port, std::uint32_t from = INADDR_LOOPBACK)
+        : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const timeval patience{.tv_sec = 20};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (from != INADDR_LOOPBACK) {
+            const sockaddr_in source{AF_INET, 0, {htonl(from)}};
+            static_cast<void>(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source));
+        }
         const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
         static_cast<void>(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
     }
@@ -34,8 +41,17 @@ public:
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;
 
-    Reply Get(std::string_view path) { return Request("GET", path, ""); }
-    Reply Put(std::string_view path, std::string_view body) { return Request("PUT", path, body); }
+    /// The header line that names a player and proves it.
+    static std::string Credential(std::string_view id, std::string_view userName) {
+        return fmt::format("Authorization: Basic {}\r\n",
+                           crypto::ToBase64(crypto::AsBytes(fmt::format("{}:{}", id, userName))));
+    }
+
+    /// `headers` are whole lines, each ending in CR LF.
+    Reply Get(std::string_view path, std::string_view headers = {}) { return Request("GET", path, "", headers); }
+    Reply Put(std::string_view path, std::string_view body, std::string_view headers = {}) {
+        return Request("PUT", path, body, headers);
+    }
 
     /// A failure shows as a missing reply.
     void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
@@ -56,9 +72,9 @@ public:
     }
 
 private:
-    Reply Request(std::string_view method, std::string_view path, std::string_view body) {
-        Write(fmt::format("{} /api/redoubt/{} HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n\r\n{}", method,
-                          path, body.size(), body));
+    Reply Request(std::string_view method, std::string_view path, std::string_view body, std::string_view headers) {
+        Write(fmt::format("{} /api/redoubt/{} HTTP/1.1\r\nHost: localhost\r\n{}Content-Length: {}\r\n\r\n{}", method,
+                          path, headers, body.size(), body));
         return ReadReply();
     }
 

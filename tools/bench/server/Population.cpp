@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kPassword = "123456789";
 constexpr float kShieldedShare = 0.3f;
 constexpr int kMaxWeeklyScore = 500;
+/// Offers that the search made to each player before the run, each good for one raid.
+constexpr int kOffersEach = 4;
 
 /// Most players have few trophies.
 std::int64_t AnyTrophies(Random& random) {
@@ -24,6 +26,16 @@ RecordMap NewPlayerRecord(int now, Random& random) {
     RecordMap record = GameClient(now, random).MongoClient;
     GameClient::DefaultClient.reset();
     return record;
+}
+
+/// The number of the player at `index`, in a new database.
+int NumberOf(int index) {
+    return index + 1;
+}
+
+/// A new one each time, as the game draws one for each request that it queues.
+std::string KeyHeader(Random& random) {
+    return fmt::format("Idempotency-Key: {:016x}{:016x}\r\n", random.Next(), random.Next());
 }
 
 } // namespace
@@ -38,16 +50,37 @@ Population::Population(const std::filesystem::path& dataDir, int count) {
         tables.SetOpenWeek(player.Week);
         for (int i = 0; i < count; ++i) {
             player.Id = ids_.emplace_back(fmt::format("{:016x}{:08x}", random.Next(), i));
+            credentials_.push_back(LoopbackClient::Credential(
+                player.Id, fmt::format("{}-{}", GameClient::ClientNoToInvID(NumberOf(i)), kPassword)));
             player.Record.Set("trophy", AnyTrophies(random));
             player.Record.Set("shield_finish_time", now + (random.Chance(kShieldedShare) ? kSecondsPerDay : 0));
             player.WeeklyScore = random.Range(0, kMaxWeeklyScore);
+            player.AllowWeeklyScore(player.WeeklyScore, player.Week);
             tables.Add(player);
+        }
+        for (int round = 1; round <= kOffersEach; ++round) {
+            for (int i = 0; i < count; ++i) tables.NoteOffer(ids_[i], ids_[(i + round) % count], now);
         }
     });
 }
 
-int Population::AnyNumber(Random& random) const {
-    return 1 + random.Range(0, static_cast<int>(ids_.size()));
+void Population::SendOnce(LoopbackClient& client) {
+    Random random;
+    for (std::size_t i = 0; i < kResentPackets; ++i) {
+        const int index = AnyIndex(random);
+        const Ask& packet =
+            resent_.emplace_back(As(index, "client_id/" + ids_[index], R"({"money":5})", KeyHeader(random)));
+        const auto reply = client.Put(packet.Path, packet.Body, packet.Headers);
+        if (reply.Status != 200) throw std::runtime_error(fmt::format("update: {} {}", reply.Status, reply.Body));
+    }
+}
+
+int Population::AnyIndex(Random& random) const {
+    return random.Range(0, static_cast<int>(ids_.size()));
+}
+
+Population::Ask Population::As(int index, std::string path, std::string body, std::string_view extra) const {
+    return {std::move(path), std::move(body), credentials_.at(index) + std::string(extra)};
 }
 
 std::string Population::WholeRecord(Random& random) const {
@@ -57,50 +90,70 @@ std::string Population::WholeRecord(Random& random) const {
     return record.ToJson();
 }
 
-std::string Population::BattleResult(Random& random) const {
+std::string Population::BattleResult(int raider, int victim, Random& random) const {
     return fmt::format(R"({{"_id":"{}","name":"Raider","trophy":{},"weekly_score":{},"xp":900,"league":1,"oppId":"{}",)"
                        R"("oppMoney":120,"oppTrophy":9,"oppDefenceLogs":"FI1,FL2,PR91,AT{},RV1,ONRaider;"}})",
-                       random.Pick(ids_), AnyTrophies(random), random.Range(0, kMaxWeeklyScore), random.Pick(ids_),
+                       ids_.at(raider), AnyTrophies(random), random.Range(0, kMaxWeeklyScore), ids_.at(victim),
                        std::time(nullptr));
 }
 
 std::vector<RequestKind> Population::RequestKinds() const {
     std::vector<RequestKind> kinds;
-    const auto get = [&](const char* name, auto path) {
-        kinds.push_back({name, [path](LoopbackClient& client, Random& random) { return client.Get(path(random)); }});
+    // A PUT carries a new idempotency key, as each request that the game queues does.
+    const auto add = [&](const char* name, bool put, auto ask) {
+        kinds.push_back({name, [put, ask](LoopbackClient& client, Random& random) {
+                             const Ask request = ask(random);
+                             return put ? client.Put(request.Path, request.Body, request.Headers + KeyHeader(random))
+                                        : client.Get(request.Path, request.Headers);
+                         }});
     };
-    const auto put = [&](const char* name, auto path, auto body) {
-        kinds.push_back(
-            {name, [=](LoopbackClient& client, Random& random) { return client.Put(path(random), body(random)); }});
+    const auto forAnyone = [this](std::string start, auto body) {
+        return [this, start, body](Random& random) {
+            const int index = AnyIndex(random);
+            return As(index, start + ids_[index], body(random));
+        };
     };
-    const auto fixed = [](std::string text) { return [text](Random&) { return text; }; };
-    const auto withId = [this](std::string start) {
-        return [this, start](Random& random) { return start + random.Pick(ids_); };
-    };
-    const auto wholeRecord = [this](Random& random) { return WholeRecord(random); };
+    const auto nothing = [](Random&) { return std::string(); };
+    const auto count = static_cast<int>(ids_.size());
 
-    put("update", withId("client_id/"), [](Random& random) {
-        return fmt::format(R"({{"money":{},"towers_data":"I1,L{},C2,PX4221,PY940,PZ5663;"}})", random.Range(0, 99999),
-                           random.Range(1, 100));
+    add("update", true, forAnyone("client_id/", [](Random& random) {
+            return fmt::format(R"({{"money":{},"towers_data":"I1,L{},C2,PX4221,PY940,PZ5663;"}})",
+                               random.Range(0, 99999), random.Range(1, 100));
+        }));
+    add("full update", true, forAnyone("client_id/", [this](Random& random) { return WholeRecord(random); }));
+    kinds.push_back({"update again", [this](LoopbackClient& client, Random& random) {
+                         const Ask& packet = resent_.at(random.Range(0, static_cast<int>(resent_.size())));
+                         return client.Put(packet.Path, packet.Body, packet.Headers);
+                     }});
+    add("register", true, [this](Random& random) { return Ask{"client", WholeRecord(random)}; });
+    add("game over", true, [this, count](Random& random) {
+        const int raid = raids_++;
+        if (raid >= count * kOffersEach) throw std::runtime_error("every offer is used; give more --players");
+        const int raider = raid % count;
+        return As(raider, "game_over", BattleResult(raider, (raider + 1 + raid / count) % count, random));
     });
-    put("full update", withId("client_id/"), wholeRecord);
-    put("register", fixed("client"), wholeRecord);
-    put("game over", fixed("game_over"), [this](Random& random) { return BattleResult(random); });
-    put(
-        "invite", [this](Random& random) { return fmt::format("client_inv/{}/1", AnyNumber(random)); }, fixed("{}"));
-    get("restore", [this](Random& random) {
-        const int number = AnyNumber(random);
-        return fmt::format("client_restore/{}/{}-{}", number, GameClient::ClientNoToInvID(number), kPassword);
+    add("invite", true, [this, count](Random& random) {
+        const int redeemer = invitations_++;
+        if (redeemer >= count) throw std::runtime_error("every player has redeemed a code; give more --players");
+        const int inviter = (redeemer + 1 + random.Range(0, count - 1)) % count;
+        return As(redeemer, fmt::format("client_inv/{}/1", NumberOf(inviter)), "{}");
     });
-    get("load", withId("client_id/"));
-    get("later", withId("later/"));
-    get("find opponent", [](Random& random) { return fmt::format("find_opp/{}/20", AnyTrophies(random)); });
-    get("leaderboard", withId("leader_board/0/100/"));
-    get("weekly board", withId("leader_board/1/100/"));
-    get("defence logs", withId("static/defenceLogs?_id="));
-    get("week info", fixed("static/weekInfo"));
-    get("database", fixed("files/CommonDB.info"));
-    get("ping", fixed("ping"));
+    add("restore", false, [this](Random& random) {
+        const int index = AnyIndex(random);
+        const int number = NumberOf(index);
+        return As(index,
+                  fmt::format("client_restore/{}/{}-{}", number, GameClient::ClientNoToInvID(number), kPassword));
+    });
+    add("load", false, forAnyone("client_id/", nothing));
+    add("later", false, forAnyone("later/", nothing));
+    add("find opponent", false,
+        [this](Random& random) { return As(AnyIndex(random), fmt::format("find_opp/{}/20", AnyTrophies(random))); });
+    add("leaderboard", false, forAnyone("leader_board/0/100/", nothing));
+    add("weekly board", false, forAnyone("leader_board/1/100/", nothing));
+    add("defence logs", false, forAnyone("static/defenceLogs?_id=", nothing));
+    add("week info", false, [this](Random& random) { return As(AnyIndex(random), "static/weekInfo"); });
+    add("database", false, [this](Random& random) { return As(AnyIndex(random), "files/CommonDB.info"); });
+    add("ping", false, [this](Random& random) { return As(AnyIndex(random), "ping"); });
     kinds.push_back(
         {"mix", [kinds](LoopbackClient& client, Random& random) { return random.Pick(kinds).Send(client, random); }});
     return kinds;

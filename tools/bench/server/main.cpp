@@ -66,9 +66,16 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const TemporaryFolder folder;
-    const Population population(folder.Location(), players);
-    const GameServer server({.DataDir = folder.Location(), .ContentDir = ContentPath(), .CipherPassword = "benchmark"});
+    Population population(folder.Location(), players);
+    // Every connection comes from this machine, and registers as fast as it can.
+    const GameServer server({.DataDir = folder.Location(),
+                             .ContentDir = ContentPath(),
+                             .CipherPassword = "benchmark",
+                             .RegistrationsPerHour = 0,
+                             .ConnectionsPerAddress = 0});
     load.Port = server.Port();
+    LoopbackClient first(load.Port);
+    population.SendOnce(first);
 
     fmt::print("{} players, {} connections\n", players, load.Connections);
     fmt::print("{:<16}{:>10}{:>10}{:>10}{:>10}\n", "request", "a second", "median ms", "99% ms", "worst ms");

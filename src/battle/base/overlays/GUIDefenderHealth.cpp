@@ -2,17 +2,9 @@
 
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
-#include "ui/elements/Motion.h"
 #include "ui/kit/Kit.h"
 
 namespace redoubt {
-namespace {
-
-/// Per second.
-constexpr float kGlowRate = 0.8f;
-
-} // namespace
-
 GUIDefenderHealth& GUIDefenderHealth::Build(Widget& sheet) {
     Widget& box = kit::Group(sheet, "Defender Health", Anchors::At(spot::kBottom, kSize));
     box.Pivot = spot::kBottom;
@@ -35,7 +27,7 @@ GUIDefenderHealth& GUIDefenderHealth::Build(Widget& sheet) {
 
 void GUIDefenderHealth::SetHealth(float healthFrac) {
     prgHealth->SetValue(healthFrac);
-    prgHealthGlow->SetValue(std::max(prgHealthGlow->Value(), healthFrac));
+    prgHealthGlow->SetValue(healthFrac);
 }
 
 void GUIDefenderHealth::SetPosition(Vec3 screenPoint, float lift) {
@@ -48,10 +40,6 @@ void GUIDefenderHealth::SetPosition(Vec3 screenPoint, float lift) {
 
 void GUIDefenderHealth::OnEnable() {
     Me->Alpha = 0;
-}
-
-void GUIDefenderHealth::LateUpdate() {
-    prgHealthGlow->SetValue(MoveTowards(prgHealthGlow->Value(), prgHealth->Value(), kGlowRate * Time().Delta));
 }
 
 } // namespace redoubt

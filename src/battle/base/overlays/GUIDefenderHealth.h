@@ -18,7 +18,7 @@ public:
     Ref<Sprite> icnRank;
     Ref<Label> lblName;
     Ref<ProgressBar> prgHealth;
-    /// Trails behind the health, to show what the last hits took.
+    /// Glows behind the health, at the same value.
     Ref<ProgressBar> prgHealthGlow;
     Ref<Sprite> icnBlind;
     Ref<Widget> Me;
@@ -30,7 +30,6 @@ public:
     void SetPosition(Vec3 screenPoint, float lift = 0);
 
     void OnEnable() override;
-    void LateUpdate() override;
 
 private:
     Anchors edges_;
