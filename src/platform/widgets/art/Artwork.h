@@ -16,9 +16,8 @@ public:
     static constexpr int kSubpixels = 4;
     /// Big pictures, baked or too big for the atlas, are kept for showing again while they hold this many pixels
     /// together. Past it, those that were not drawn in the last frame go, the longest unseen first. A loading screen
-    /// or a menu's backdrop has one or two million, so at most one waits unseen: memory is dearer than drawing it
-    /// again.
-    static constexpr std::size_t kBigPixelBudget = 1 << 20;
+    /// or a menu's backdrop has one or two million.
+    static constexpr std::size_t kBigPixelBudget = 2 << 20;
 
     struct Glyph {
         Patch Picture;
