@@ -46,15 +46,15 @@ public:
         /// Makes a PUT's body, each time the packet is sent.
         std::function<RecordMap()> JsonDic{};
         bool SecretReply = false; ///< The reply holds the restore password, and stays out of the log.
-        /// Called instead of `Callback`, and of the no-connection banner, when the server turns the request away
-        /// for too many tries.
-        std::function<void()> TooManyTries{};
         /// Extra header lines, sent each time.
         std::vector<std::pair<std::string, std::string>> Headers{};
         /// In place of `Callback`, where the reply's header lines matter; they are empty when the request failed.
         std::function<void(const Reply&, const ReplyHeaders&)> HeadedCallback{};
         /// Tells the server that every send of this packet is the same request. `AddPacket` draws it.
         std::string IdempotencyKey{};
+        /// Called instead of `Callback`, and of the no-connection banner, when the server turns the request away
+        /// for too many tries.
+        std::function<void()> TooManyTries{};
     };
 
     static inline Ref<PacketManager> Me;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <set>
 
 #include "foundation/CommonDB.h"
 #include "game/Account.h"
@@ -168,6 +169,15 @@ protected:
         EXPECT_EQ(victim.defence_logs[0].OppName, "Raider");
         EXPECT_FALSE(victim.defence_logs[1].IsOwned());
     }
+    /// As the victim sees it on two launches, and then the raider.
+    void ExpectRaidedOnceOnEveryLaunch(const std::string& victimId, const StrikeSettlement& raid) {
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch("victim");
+            ExpectRaidedOnce(Player(), raid);
+        }
+        Launch("raider");
+        ExpectRaidedOnce(LoadOpponent(victimId), raid);
+    }
     static GameClient& Player() { return GameManager::Client; }
 
     std::atomic<int> now_ = 1'900'000'000;
@@ -236,12 +246,7 @@ TEST_F(RealServerTest, ARaidReachesTheVictimExactlyOnce) {
     ASSERT_GT(raid.TrophyChange, 0);
     ExpectRaidedOnce(LoadOpponent(victim.Id), raid);
 
-    for (int launch = 0; launch < 2; ++launch) {
-        Launch("victim");
-        ExpectRaidedOnce(Player(), raid);
-    }
-    Launch("raider");
-    ExpectRaidedOnce(LoadOpponent(victim.Id), raid);
+    ExpectRaidedOnceOnEveryLaunch(victim.Id, raid);
 }
 
 TEST_F(RealServerTest, ARaidCountsOnceAcrossARestore) {
@@ -260,6 +265,50 @@ TEST_F(RealServerTest, ARaidCountsOnceAcrossTheRecoveryOfADamagedRecord) {
     const StrikeSettlement raid = Raid(victim.Id);
     Launch("victim");
     ExpectRaidedOnce(Player(), raid);
+}
+
+TEST_F(RealServerTest, ALaterFetchWhoseReplyIsLostIsHandedOutAgainAndAppliedOnce) {
+    const Account::Identity victim = AddVictim();
+    const StrikeSettlement raid = Raid(victim.Id);
+    network_.Lose("/later/", Network::Loss::Cut);
+    Launch("victim");
+    ASSERT_TRUE(network_.AllLost());
+    EXPECT_EQ(Player().money, 10'000);
+    EXPECT_EQ(Player().trophy, 100);
+
+    ExpectRaidedOnceOnEveryLaunch(victim.Id, raid);
+}
+
+TEST_F(RealServerTest, ARequestThatTheGameSendsAgainCountsOnce) {
+    network_.Lose("/client?", Network::Loss::Hold);
+    const Account::Identity victim = AddVictim();
+    EXPECT_EQ(victim.No, 1);
+    const int gold = Player().gold;
+
+    network_.Lose("/client_inv/", Network::Loss::Hold);
+    Launch("friend");
+    EXPECT_EQ(Account::MainNo(), 2);
+    PacketManager::ShopInvRedeem(victim.No);
+    Settle();
+    network_.Lose("/game_over", Network::Loss::Hold);
+    const StrikeSettlement raid = Raid(victim.Id);
+    EXPECT_EQ(Account::MainNo(), 3);
+
+    network_.Lose("/later/", Network::Loss::Hold);
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch("victim");
+        ExpectRaidedOnce(Player(), raid);
+        EXPECT_EQ(Player().gold, gold + CommonDB::InviteRedeemGold);
+        EXPECT_EQ(Player().inv_cnt, 1);
+    }
+    EXPECT_TRUE(network_.AllLost());
+    for (const char* part : {"/client?", "/client_inv/", "/game_over", "/later/"}) {
+        SCOPED_TRACE(part);
+        std::set<std::string> keys;
+        for (const ScriptedServer::Exchange* send : network_.Seen(part))
+            keys.insert(send->Header("idempotency-key").value_or(""));
+        EXPECT_LT(keys.size(), network_.Seen(part).size()); // The held request went out again as it was.
+    }
 }
 
 TEST_F(RealServerTest, ALockedAccountEndsAtTheExitDialog) {

@@ -15,6 +15,7 @@ namespace {
 /// Degrees a second.
 constexpr float RotSpeed = -40;
 constexpr float kRestScale = 0.95f, kRestRate = 5;
+constexpr float kLockedRingAlpha = 0.3f;
 const Motion kSelectedPulse{Swing(1, 1.14f), 1.2f};
 
 // The indicator's markers come from far to near, in UI units, and turn by these degrees on the way.
@@ -59,7 +60,9 @@ void GUIMissionIcon::UpdateGUIInfo() {
     SetShown(*sprBack, unlocked);
     SetShown(*iconLock, !unlocked);
     SetShown(*lblPercent, unlocked);
-    SetShown(*BackgroundTrans, unlocked && MissionPercent < 100);
+    SetShown(*BackgroundTrans, MissionPercent < 100);
+    // Around a locked mission the ring only hints at what is still to win, so that the open ones stand out.
+    BackgroundTrans->Alpha = unlocked ? 1 : kLockedRingAlpha;
     sprBack->SpriteName = MissionPercent < 100 ? "mission open" : "mission done";
     lblName->Text = CommonDB::SinglePlayerMissions[MissionNo].MissionName;
     plate_->Edges.Right.Offset = lblName->TextSize().x / 2 + theme::kGap;

@@ -12,9 +12,9 @@ namespace {
 using Packet = PacketManager::Packet;
 
 constexpr int kStatusOk = 200;
-constexpr int kStatusTooManyRequests = 429;
 constexpr int kUnauthorized = 401;
 constexpr int kForbidden = 403;
+constexpr int kStatusTooManyRequests = 429;
 constexpr std::size_t kKeyBytes = 16;
 
 void LogReply(const Packet& packet, const std::string& text) {
