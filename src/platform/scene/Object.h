@@ -124,6 +124,7 @@ private:
     mutable bool poseIsStale_ = true;
     mutable Mat4 matrix_{1};
     mutable Quat rotation_ = kNoRotation;
+    mutable Vec3 scale_{1};
 };
 
 template <class T, class... Args>

@@ -20,7 +20,8 @@ Quat Object::Rotation() const {
 }
 
 Vec3 Object::Scale() const {
-    return parent_ ? parent_->Scale() * localScale_ : localScale_;
+    RefreshPose();
+    return scale_;
 }
 
 void Object::SetPosition(Vec3 position) {
@@ -56,9 +57,11 @@ void Object::RefreshPose() const {
     for (int axis = 0; axis < 3; ++axis) matrix_[axis] *= localScale_[axis];
     matrix_[3] = Vec4(localPosition_, 1);
     rotation_ = localRotation_;
+    scale_ = localScale_;
     if (!parent_) return;
     matrix_ = parent_->Matrix() * matrix_;
     rotation_ = parent_->rotation_ * rotation_;
+    scale_ = parent_->scale_ * scale_;
 }
 
 } // namespace redoubt

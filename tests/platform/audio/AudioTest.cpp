@@ -122,6 +122,24 @@ TEST_F(AudioTest, AMissingClipIsOneFaultAndNoClipIsNone) {
     EXPECT_EQ(log.Count("no_such_sound.ogg"), 1);
 }
 
+TEST(SoundFiles, ADamagedOggHeaderIsAnErrorThatNamesTheFile) {
+    const TemporaryFolder folder;
+    const std::string whole = ReadFile(ContentPath("baked/sounds/bonus.ogg"));
+    for (const std::string& damaged : {whole.substr(0, 40), "OggS" + std::string(30, 'x'), whole.substr(0, 4000)}) {
+        WriteFile(folder / "damaged.ogg", damaged);
+        EXPECT_THROW(
+            {
+                try {
+                    SoundFile::Open(folder / "damaged.ogg").Decode();
+                } catch (const FileError& error) {
+                    EXPECT_NE(std::string(error.what()).find("damaged.ogg"), std::string::npos);
+                    throw;
+                }
+            },
+            FileError);
+    }
+}
+
 TEST(BakedSounds, AreAudibleAndUnclippedAndLoopsJoinSmoothly) {
     int loops = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ContentPath("baked/sounds"))) {

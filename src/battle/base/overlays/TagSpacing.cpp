@@ -41,8 +41,11 @@ auto Precedence(const Tag& tag) {
 
 void TagSpacing::Update() {
     std::vector<Tag> tags;
-    for (BaseOverlay* overlay : Owner().GetAllInChildren<BaseOverlay>())
-        if (overlay->IsRunning() && overlay->Panel().Alpha > 0) tags.push_back({overlay});
+    // Each overlay is a panel straight on the sheet, so the panels' own contents need no search.
+    for (const Object* panel : Owner().Children())
+        if (BaseOverlay* overlay = panel->Get<BaseOverlay>();
+            overlay && overlay->IsRunning() && overlay->Panel().Alpha > 0)
+            tags.push_back({overlay});
     std::ranges::stable_sort(tags, std::greater(), Precedence);
 
     // Everyone gets the least they need before anyone gets more.
