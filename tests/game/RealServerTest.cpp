@@ -166,17 +166,19 @@ protected:
     static void ExpectRaidedOnce(const GameClient& victim, const StrikeSettlement& raid) {
         EXPECT_EQ(victim.money, 10'000 - raid.LootMoney);
         EXPECT_EQ(victim.trophy, 100 - raid.TrophyChange);
-        EXPECT_EQ(victim.defence_logs[0].OppName, "Raider");
-        EXPECT_FALSE(victim.defence_logs[1].IsOwned());
     }
-    /// As the victim sees it on two launches, and then the raider.
+    /// As the victim sees it on two launches, and then the raider, who is not shown the victim's defence logs.
     void ExpectRaidedOnceOnEveryLaunch(const std::string& victimId, const StrikeSettlement& raid) {
         for (int launch = 0; launch < 2; ++launch) {
             Launch("victim");
             ExpectRaidedOnce(Player(), raid);
+            EXPECT_EQ(Player().defence_logs[0].OppName, "Raider");
+            EXPECT_FALSE(Player().defence_logs[1].IsOwned());
         }
         Launch("raider");
-        ExpectRaidedOnce(LoadOpponent(victimId), raid);
+        const GameClient& seen = LoadOpponent(victimId);
+        ExpectRaidedOnce(seen, raid);
+        EXPECT_FALSE(seen.defence_logs[0].IsOwned());
     }
     static GameClient& Player() { return GameManager::Client; }
 

@@ -18,9 +18,11 @@ TEST_F(Accounts, KeepOnlyKnownKeysAcrossARestartAndNeverTakeDefenceLogsFromAnUpd
 
     EXPECT_NE(Update(player, {{"gold", 9}, {"inv_redeem", true}, {"defence_logs", ";"}, {"locked", 1}}), "none");
     Restart();
-    EXPECT_EQ(
-        Load(player),
-        (json{{"_id", player.Id}, {"name", "Ann"}, {"gold", 9}, {"inv_redeem", true}, {"defence_logs", "CIold;"}}));
+    const json record{{"_id", player.Id}, {"name", "Ann"}, {"gold", 9}, {"inv_redeem", true}};
+    EXPECT_EQ(Load(player), record) << "others never see who raided a player";
+    json own = record;
+    own["defence_logs"] = "CIold;";
+    EXPECT_EQ(json::parse(BodyOf(Send("GET", "client_id/" + player.Id, "", {{"own", "1"}}, &player))), own);
 }
 
 TEST_F(Accounts, ThatDoNotExistAnswerNone) {

@@ -130,6 +130,7 @@ TEST_F(Attacks, WithTheirOwnCredentialRaidOnlyOfferedPlayersAndWithinTheRules) {
     const json victim = json::parse(client_.Get("client_id/" + victim_.Id).Body);
     EXPECT_EQ(victim.at("money"), 10'000 - loot);
     EXPECT_EQ(victim.at("trophy"), 900 - Funcs::kMostTrophyStake);
+    EXPECT_FALSE(victim.contains("defence_logs")) << "nobody else learns who raided him";
     const std::string logs = client_.Get("static/defenceLogs?_id=" + victim_.Id, victim_.Credential).Body;
     EXPECT_THAT(logs,
                 testing::HasSubstr(fmt::format(",PR91,CI{},TC{},MN{},", attacker_.Id, Funcs::kMostTrophyStake, loot)));

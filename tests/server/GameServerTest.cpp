@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <list>
+#include <optional>
 #include <thread>
 
 #include "bench/server/LoopbackClient.h"
@@ -86,18 +87,19 @@ TEST_F(GameServerTest, LetsNoAddressTakeTheConnectionsOfOthersOrHoldThemSilently
     EXPECT_EQ(LoopbackClient(port).Get("ping").Status, 0) << "a third connection";
     EXPECT_EQ(LoopbackClient(port, kNeighbour).Get("ping").Status, 200);
 
-    // The stalled ones are closed after a second; this waits at most ten.
+    // The stalled ones are closed after a second; this waits at most ten. The connection that gets in stays, since the
+    // server may not yet have seen a closed one go.
+    std::optional<LoopbackClient> client;
     int status = 0;
     for (int attempt = 0; attempt < 100 && status != 200; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        status = LoopbackClient(port).Get("ping").Status;
+        status = client.emplace(port).Get("ping").Status;
     }
     EXPECT_EQ(status, 200);
     EXPECT_EQ(stalled.front().ReadReply().Status, 0);
 
-    LoopbackClient client(port);
-    EXPECT_EQ(client.Put("client", "{}").Status, 200);
-    const LoopbackClient::Reply refused = client.Put("client", "{}");
+    EXPECT_EQ(client->Put("client", "{}").Status, 200);
+    const LoopbackClient::Reply refused = client->Put("client", "{}");
     EXPECT_EQ(refused.Status, 429);
     EXPECT_EQ(refused.Body, "too many new accounts from this address; try again later\n");
     EXPECT_EQ(LoopbackClient(port, kNeighbour).Put("client", "{}").Status, 200);

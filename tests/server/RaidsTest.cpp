@@ -133,6 +133,15 @@ TEST_F(Raids, StayQueuedUntilTheUpdateThatAppliesThemNamesTheirBatch) {
     EXPECT_EQ(Load(victim_)["money"], 788);
 }
 
+TEST_F(Raids, ALossThatFindsNothingLeftToTakeGoesAtTheFetch) {
+    ReportRaid(raider_, victim_, 200, 0);
+    Update(victim_, {{"money", 0}}); // Spent before the game heard of the raid.
+    EXPECT_EQ(Get("later/" + victim_.Id, victim_), "none");
+    Update(victim_, {{"money", 500}}); // Earned since.
+    EXPECT_EQ(Load(victim_)["money"], 500);
+    EXPECT_EQ(Get("later/" + victim_.Id, victim_), "none");
+}
+
 TEST_F(Raids, CountOnceForARestoredOrRecoveredGame) {
     ReportRaid(raider_, victim_, 200, 0);
     EXPECT_EQ(json::parse(Get(RestorePath(victim_)))["money"], 1000);

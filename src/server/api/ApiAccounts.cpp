@@ -99,7 +99,10 @@ ApiReply Api::Load(const Call& call) {
         if (!player) return {kNone};
         if (player->Locked) return {kLocked};
         // A game that recovers its own record fetches the queued changes afterwards, and must not get them twice.
-        RecordMap reply = call.Request.Query.contains("own") ? player->Record : player->CurrentRecord();
+        const bool own = call.Request.Query.contains("own");
+        RecordMap reply = own ? player->Record : player->CurrentRecord();
+        // Who raided a player is the player's own business, and a raider's game builds its entry without them.
+        if (!own) reply.Remove("defence_logs");
         reply.Set("_id", player->Id);
         return JsonReply(reply.ToJson());
     });
