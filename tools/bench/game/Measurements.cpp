@@ -138,6 +138,8 @@ void MeasureMedium(const BenchOptions& options, Figures& figures) {
             const FrameLog loading(game);
             heavy_strike::Load(game, region);
             figures.Note("level_load_s", loading.Total() / 1000, where);
+            figures.Note("level_load_cpu_s", loading.TotalOfAllThreads() / 1000, where);
+            figures.Note("level_load_cpu_s_main", loading.TotalOfMainThread() / 1000, where);
         }
         game.AwaitStrike();
         const FrameLog frames(game);
