@@ -168,6 +168,7 @@ void MeasureStep(const BenchOptions& options, Figures& figures) {
         heavy_strike::Fight(game, options.Seconds);
         figures.Note("step_ms_mean", frames.Mean(), RegionName(region));
         figures.Note("step_ms_p99", frames.Percentile(99), RegionName(region));
+        figures.Note("step_cpu_ms", frames.MeanOfMainThread(), RegionName(region));
     }
 }
 
