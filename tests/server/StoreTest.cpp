@@ -94,6 +94,27 @@ TEST(Store, AFailedTransactionTakesItsBoardChangesBackAndLeavesThoseCommittedAlo
     });
 }
 
+TEST(Store, ALeaderboardShowsTheNameAsCommittedAfterAJobThatFailed) {
+    const TemporaryFolder folder;
+    Store store(folder.Location());
+    AddPlayers(store, {5});
+    const auto shown = [](Tables& tables) { return tables.Leaders(Tables::kTrophyBoard, 1).at(0).Name; };
+    const auto rename = [&](const char* name, bool fail) {
+        store.Transact([&](Tables& tables) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+            Player player = tables.PlayerById("0").value();
+            player.Record.Set("name", std::string(name));
+            tables.Save(player);
+            EXPECT_EQ(shown(tables), name);
+            if (fail) throw std::domain_error("failed");
+        });
+    };
+    store.Transact([&](Tables& tables) { EXPECT_EQ(shown(tables), ""); });
+    rename("Ada", false);
+    EXPECT_THROW(rename("Bea", true), std::domain_error);
+    store.Transact([&](Tables& tables) { EXPECT_EQ(shown(tables), "Ada"); });
+}
+
 TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
     const TemporaryFolder folder;
     Store store(folder.Location());

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSchemaVersion = 3;
 constexpr int kMaxListedNameLength = 40;
+/// Several times the longest list that the boards give, so that the leaders are always among them.
+constexpr std::size_t kMaxShown = 4096;
 
 // The leaderboards are kept in memory, and read from the players' rows at the start.
 constexpr const char* kSchema = R"(
@@ -135,6 +137,7 @@ void Tables::Refresh() {
 }
 
 void Tables::UndoBoardChanges(std::size_t mark) noexcept {
+    shown_.clear();
     try {
         boards_.UndoTo(mark);
     } catch (const std::exception&) {
@@ -161,6 +164,7 @@ void Tables::ReadBoards() {
         latestWeek = std::max(latestWeek, week);
     }
     boards_.Reset(Board(std::move(trophies)), openWeek, Board(std::move(weekly)));
+    shown_.clear();
     latestWeek_ = latestWeek;
     boardsStale_ = false;
 }
@@ -205,6 +209,8 @@ void Tables::Save(Player& player) {
         player.NewLater = {};
     }
 
+    if (const auto shown = shown_.find(player.Number); shown != shown_.end())
+        shown->second = {name, player.Int("xp"), trophy};
     boards_.SetTrophies(player.Number, OnTrophyBoard(player.Locked, trophy, shieldUntil));
     boards_.SetWeekly(player.Number,
                       OnWeeklyBoard(player.Locked, player.Week, player.CountedWeeklyScore(), boards_.OpenWeek()));
@@ -279,12 +285,24 @@ std::vector<Standing> Tables::Leaders(int board, int count) {
     if (!listed) return {};
     std::vector<Standing> leaders;
     for (const int number : listed->Best(count)) {
-        SqlRows row = sql_.Query("SELECT name, xp, trophy FROM players WHERE number = ?", number);
-        if (!row.Next()) continue;
+        const Shown* shown = ShownOf(number);
+        if (!shown) continue;
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the board has just named the player.
-        leaders.push_back({number, listed->Find(number)->Points, row.Text(), row.Int(), row.Int()});
+        leaders.push_back({number, listed->Find(number)->Points, shown->Name, shown->Xp, shown->Trophy});
     }
     return leaders;
+}
+
+const Tables::Shown* Tables::ShownOf(int number) {
+    if (const auto known = shown_.find(number); known != shown_.end()) return &known->second;
+    SqlRows row = sql_.Query("SELECT name, xp, trophy FROM players WHERE number = ?", number);
+    if (!row.Next()) return nullptr;
+    if (shown_.size() >= kMaxShown) shown_.clear();
+    Shown shown;
+    shown.Name = row.Text();
+    shown.Xp = row.Int();
+    shown.Trophy = row.Int();
+    return &shown_.emplace(number, std::move(shown)).first->second;
 }
 
 int Tables::Rank(int board, int playerNumber) {

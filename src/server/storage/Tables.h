@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/storage/Boards.h"
@@ -112,12 +113,23 @@ private:
     /// Call after a commit.
     void KeepBoardChanges() { boards_.Forget(); }
 
+    /// What a leaderboard shows of a player besides the score.
+    struct Shown {
+        std::string Name;
+        int Xp = 0;
+        int Trophy = 0;
+    };
+
     void ReadBoards();
     void ReadLater(Player& player);
     const Board* BoardOf(int board) const;
+    const Shown* ShownOf(int number); ///< Null for an unknown number.
 
     Sqlite& sql_;
     Boards boards_;
+    /// Of players that a leaderboard has listed lately, as their rows hold it now. `Save` keeps each up to date, and
+    /// a rollback forgets them all, since it may take back a save.
+    std::unordered_map<int, Shown> shown_;
     bool prepared_ = false;
     bool boardsStale_ = true;
     std::int64_t dataVersion_ = 0;
