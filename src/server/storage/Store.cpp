@@ -42,7 +42,10 @@ Store::Store(const std::filesystem::path& dataDir)
                       PRAGMA synchronous = FULL;
                       PRAGMA wal_autocheckpoint = 16000; -- pages
                       PRAGMA temp_store = MEMORY;
-                      PRAGMA cache_size = -65536; -- KiB)");
+                      -- KiB. Each commit sweeps the cache's table of pages, which at 64 MiB took a sixth of this
+                      -- thread's time. The upper levels of the tables, which every request reads, fit in far less,
+                      -- and the file system caches the rest either way.
+                      PRAGMA cache_size = -8192;)");
     thread_ = std::jthread([this](const std::stop_token& stop) {
         for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
     });
