@@ -115,6 +115,40 @@ TEST(Store, ALeaderboardShowsTheNameAsCommittedAfterAJobThatFailed) {
     store.Transact([&](Tables& tables) { EXPECT_EQ(shown(tables), "Ada"); });
 }
 
+TEST(Store, AJobTakesAForeseenRecordOnlyWhileTheStoredTextIsTheSameAndOnlyOnce) {
+    const TemporaryFolder folder;
+    Store store(folder.Location());
+    AddPlayers(store, {5});
+    // Marked, so that it shows when a read takes it instead of parsing the stored text.
+    const auto foreseen = [&] {
+        std::optional<ParsedRecord> parsed = store.ReadRecord("0");
+        if (parsed) parsed->Record.Set("foreseen", true);
+        return parsed;
+    };
+    const auto read = [&](std::optional<ParsedRecord> parsed, int times) {
+        std::vector<bool> marked;
+        store.Transact([&](Tables& tables) {
+            tables.Foresee(std::move(parsed));
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+            for (int i = 0; i < times; ++i) marked.push_back(tables.PlayerById("0").value().Record.Contains("foreseen"));
+        });
+        return marked;
+    };
+    EXPECT_EQ(read(foreseen(), 2), (std::vector{true, false}));
+    EXPECT_EQ(read(foreseen(), 0), std::vector<bool>());
+    EXPECT_EQ(read(std::nullopt, 1), (std::vector{false})); // The job that foresaw it has ended.
+
+    auto stale = foreseen();
+    store.Transact([](Tables& tables) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+        Player player = tables.PlayerById("0").value();
+        player.Record.Set("trophy", std::int64_t{6});
+        tables.Save(player);
+    });
+    EXPECT_EQ(read(std::move(stale), 1), (std::vector{false}));
+    EXPECT_FALSE(store.ReadRecord("1"));
+}
+
 TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
     const TemporaryFolder folder;
     Store store(folder.Location());

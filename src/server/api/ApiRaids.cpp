@@ -62,8 +62,12 @@ ApiReply Api::FindOpponent(const Call& call) {
 ApiReply Api::GameOver(const Call& call) {
     const BattleResult result = ReadBattleResult(call.Request.Body);
     if (result.RaiderId != call.Asker) throw Refusal("a player reports only its own raids", HttpStatus::Forbidden);
+    auto raiderRecord = store_.ReadRecord(call.Asker);
+    auto victimRecord = result.VictimId ? store_.ReadRecord(*result.VictimId) : std::nullopt;
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(raiderRecord));
+        tables.Foresee(std::move(victimRecord));
         auto raider = tables.PlayerById(call.Asker);
         if (!raider) return {kNone};
         if (raider->Locked) return {kLocked};
@@ -97,8 +101,10 @@ ApiReply Api::GameOver(const Call& call) {
 ApiReply Api::DefenceLogs(const Call& call) {
     const auto id = call.Request.Query.find("_id");
     if (id == call.Request.Query.end()) throw Refusal("the query has no \"_id\"");
+    auto parsed = store_.ReadRecord(id->second);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(parsed));
         const auto player = tables.PlayerById(id->second);
         return {player ? player->Text("defence_logs") : ""};
     });

@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "foundation/record/RecordError.h"
+
 namespace redoubt {
 namespace {
 
@@ -58,6 +60,28 @@ std::optional<PlayerSecret> Store::ReadSecret(std::string_view id) {
     return ReadPlayerSecret(*reader_, id);
 }
 
+std::optional<ParsedRecord> Store::ReadRecord(std::string_view id) {
+    return ParseStored(id);
+}
+
+std::optional<ParsedRecord> Store::ReadRecord(int number) {
+    return ParseStored(number);
+}
+
+std::optional<ParsedRecord> Store::ParseStored(const auto& key) {
+    std::optional<std::string> json;
+    {
+        const std::lock_guard lock(readerMutex_);
+        json = ReadStoredRecord(*reader_, key);
+    }
+    if (!json) return std::nullopt;
+    try {
+        return ParsedRecord{*json, RecordMap::FromJson(*json)};
+    } catch (const RecordError&) {
+        return std::nullopt; // The transaction finds the damage for itself.
+    }
+}
+
 void Store::Transact(const std::function<void(Tables&)>& work) {
     std::future<void> done;
     {
@@ -85,6 +109,7 @@ void Store::RunTogether(std::vector<Job>& jobs) {
     } catch (const std::exception&) {
         sql_.TryScript("ROLLBACK");
         tables_.UndoBoardChanges(0);
+        tables_.foreseen_.clear();
         for (Job& job : jobs) job.Failure = std::current_exception();
     }
     for (Job& job : jobs) {
@@ -108,6 +133,7 @@ void Store::Run(Job& job) {
         sql_.Run("ROLLBACK TO job");
         tables_.UndoBoardChanges(boardChanges);
     }
+    tables_.foreseen_.clear();
     sql_.Run("RELEASE job");
 }
 

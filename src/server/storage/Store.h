@@ -34,6 +34,10 @@ public:
 
     /// A player's secret as last committed, read on the caller's thread without waiting for the store's.
     std::optional<PlayerSecret> ReadSecret(std::string_view id);
+    /// Likewise a player's record, parsed here so that a transaction can `Foresee` it and leave the store's thread
+    /// less to do. Nothing for an unknown id or number.
+    std::optional<ParsedRecord> ReadRecord(std::string_view id);
+    std::optional<ParsedRecord> ReadRecord(int number);
 
 private:
     struct Job {
@@ -42,6 +46,7 @@ private:
         std::promise<void> Done = {};
     };
 
+    std::optional<ParsedRecord> ParseStored(const auto& key);
     std::vector<Job> WaitForJobs(const std::stop_token& stop);
     void RunTogether(std::vector<Job>& jobs);
     void Run(Job& job);

@@ -217,8 +217,35 @@ void Tables::Save(Player& player) {
     latestWeek_ = std::max(latestWeek_, player.Week);
 }
 
+namespace {
+
+/// What `Tables::ReadPlayer` reads, from one row of the players.
+constexpr std::string_view kPlayerColumns = R"(number, id, password_hash, locked, later_handed_out, invitations_paid,
+    guesses, first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week, weekly_allowance)";
+
+std::string SelectPlayerBy(std::string_view column) {
+    return fmt::format("SELECT {} FROM players WHERE {} = ?", kPlayerColumns, column);
+}
+
+std::optional<std::string> FirstText(SqlRows row) {
+    if (!row.Next()) return std::nullopt;
+    return row.Text();
+}
+
+} // namespace
+
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, std::string_view id) {
+    return FirstText(sql.Query("SELECT record FROM players WHERE id = ?", id));
+}
+
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, int number) {
+    return FirstText(sql.Query("SELECT record FROM players WHERE number = ?", number));
+}
+
 std::optional<Player> Tables::PlayerById(std::string_view id) {
-    return PlayerByNumber(NumberOf(id));
+    static const std::string kSelect = SelectPlayerBy("id");
+    SqlRows row = sql_.Query(kSelect, id);
+    return ReadPlayer(row);
 }
 
 int Tables::NumberOf(std::string_view id) {
@@ -226,14 +253,15 @@ int Tables::NumberOf(std::string_view id) {
 }
 
 std::optional<Player> Tables::PlayerByNumber(int number) {
-    SqlRows row = sql_.Query(R"(SELECT id, password_hash, locked, later_handed_out, invitations_paid, guesses,
-                                    first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week,
-                                    weekly_allowance
-                                FROM players WHERE number = ?)",
-                             number);
+    static const std::string kSelect = SelectPlayerBy("number");
+    SqlRows row = sql_.Query(kSelect, number);
+    return ReadPlayer(row);
+}
+
+std::optional<Player> Tables::ReadPlayer(SqlRows& row) {
     if (!row.Next()) return std::nullopt;
     Player player;
-    player.Number = number;
+    player.Number = row.Int();
     player.Id = row.Text();
     player.PasswordHash = row.Text();
     player.Locked = row.Int() != 0;
@@ -243,12 +271,25 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
     player.FirstGuessTime = row.Int64();
     player.Week = row.Int();
     player.WeeklyScore = row.Int();
-    player.Record = RecordMap::FromJson(row.Text());
+    player.Record = ParseRecord(row.Text());
     player.RedeemedInvitation = row.Int() != 0;
     player.AllowanceWeek = row.Int();
     player.WeeklyAllowance = row.Int();
     ReadLater(player);
     return player;
+}
+
+void Tables::Foresee(std::optional<ParsedRecord> record) {
+    if (record) foreseen_.push_back(std::move(*record));
+}
+
+RecordMap Tables::ParseRecord(const std::string& json) {
+    // The same text gives the same record, whoever's it was.
+    const auto known = std::ranges::find(foreseen_, json, &ParsedRecord::Json);
+    if (known == foreseen_.end()) return RecordMap::FromJson(json);
+    RecordMap record = std::move(known->Record);
+    foreseen_.erase(known);
+    return record;
 }
 
 void Tables::ReadLater(Player& player) {

@@ -13,6 +13,7 @@
 namespace redoubt {
 
 class Sqlite;
+class SqlRows;
 
 /// A row of a leaderboard.
 struct Standing {
@@ -44,6 +45,16 @@ struct PlayerSecret {
 /// Reads from what is committed, outside any transaction of `Tables`. Nothing for an unknown id.
 std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id);
 
+/// A player's record with the stored text that it was parsed from.
+struct ParsedRecord {
+    std::string Json;
+    RecordMap Record;
+};
+
+/// The text of a player's record, read like `ReadPlayerSecret`. Nothing for an unknown id or number.
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, std::string_view id);
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, int number);
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
@@ -64,6 +75,10 @@ public:
     void Save(Player& player);
     std::optional<Player> PlayerById(std::string_view id);
     std::optional<Player> PlayerByNumber(int number);
+
+    /// A record that another thread has parsed. Until the job ends, reading a player whose stored record is still that
+    /// text takes it instead of parsing the text again.
+    void Foresee(std::optional<ParsedRecord> record);
 
     /// Forgets the player's queued changes up to `batch`, of those that have been handed out.
     void DropLater(Player& player, std::int64_t batch);
@@ -121,6 +136,8 @@ private:
     };
 
     void ReadBoards();
+    std::optional<Player> ReadPlayer(SqlRows& row);
+    RecordMap ParseRecord(const std::string& json);
     void ReadLater(Player& player);
     const Board* BoardOf(int board) const;
     const Shown* ShownOf(int number); ///< Null for an unknown number.
@@ -130,6 +147,7 @@ private:
     /// Of players that a leaderboard has listed lately, as their rows hold it now. `Save` keeps each up to date, and
     /// a rollback forgets them all, since it may take back a save.
     std::unordered_map<int, Shown> shown_;
+    std::vector<ParsedRecord> foreseen_; ///< For the job that runs; `Store` empties it after each.
     bool prepared_ = false;
     bool boardsStale_ = true;
     std::int64_t dataVersion_ = 0;
