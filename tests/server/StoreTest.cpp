@@ -335,7 +335,9 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         struct Now {
             Tables& Of;
             auto Neighbours(int trophy, int reach, int count, std::int64_t now, int start) {
-                return Of.Neighbours(trophy, reach, count, now, start);
+                std::vector<std::string> ids;
+                for (const int number : Of.Neighbours(trophy, reach, count, now, start)) ids.push_back(Of.IdOf(number));
+                return ids;
             }
             auto Leaders(int board) { return Of.Leaders(board, -1); }
             int Rank(int board, int player) { return Of.Rank(board, player); }

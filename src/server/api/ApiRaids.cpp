@@ -48,11 +48,11 @@ ApiReply Api::FindOpponent(const Call& call) {
     const std::uint32_t pick = crypto::RandomBelow(std::numeric_limits<std::uint32_t>::max());
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
-        std::vector<std::string> ids = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
-        std::erase(ids, call.Asker);
-        if (ids.empty()) return {kNone};
-        // At most a few hundred candidates: the remainder is as good as uniform.
-        const std::string& found = ids[pick % ids.size()];
+        std::vector<int> numbers = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
+        std::erase(numbers, tables.NumberOf(call.Asker));
+        if (numbers.empty()) return {kNone};
+        // At most a few hundred candidates: the remainder is as good as uniform. Only the one found needs its id read.
+        const std::string found = tables.IdOf(numbers[pick % numbers.size()]);
         tables.ForgetOffersBefore(call.Now - kOfferMemory);
         tables.NoteOffer(call.Asker, found, call.Now);
         return {found};

@@ -309,16 +309,16 @@ void Tables::DropLater(Player& player, std::int64_t batch) {
     ReadLater(player);
 }
 
-std::vector<std::string> Tables::Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle) {
+std::vector<int> Tables::Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle) {
     const auto start = static_cast<int>(shuffle % (sql_.Scalar("SELECT max(number) FROM players") + 1));
     std::vector<int> numbers = boards_.Trophies().Around(trophy, start, reach, count, now);
     std::ranges::sort(numbers);
-    std::vector<std::string> ids;
-    for (const int number : numbers) {
-        SqlRows row = sql_.Query("SELECT id FROM players WHERE number = ?", number);
-        if (row.Next()) ids.push_back(row.Text());
-    }
-    return ids;
+    return numbers;
+}
+
+std::string Tables::IdOf(int number) {
+    SqlRows row = sql_.Query("SELECT id FROM players WHERE number = ?", number);
+    return row.Next() ? row.Text() : "";
 }
 
 std::vector<Standing> Tables::Leaders(int board, int count) {

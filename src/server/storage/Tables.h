@@ -86,9 +86,11 @@ public:
     /// 0, which is nobody's number, for an unknown id.
     int NumberOf(std::string_view id);
 
-    /// Ids of the unshielded players next to `trophy`: up to `count` on either side, and at most `reach` trophies
-    /// away. `shuffle` is a random number that chooses among players with the same trophies.
-    std::vector<std::string> Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle);
+    /// Numbers of the unshielded players next to `trophy`, in order: up to `count` on either side, and at most `reach`
+    /// trophies away. `shuffle` is a random number that chooses among players with the same trophies.
+    std::vector<int> Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle);
+    /// "" for an unknown number.
+    std::string IdOf(int number);
 
     /// Best first; of two equal scores, the older account.
     std::vector<Standing> Leaders(int board, int count);
