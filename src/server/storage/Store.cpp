@@ -18,6 +18,12 @@ std::filesystem::path MakeRoomForFile(const std::filesystem::path& dataDir) {
     return dataDir / kFileName;
 }
 
+std::unique_ptr<Sqlite> OpenReader(const std::filesystem::path& file) {
+    auto reader = std::make_unique<Sqlite>(file);
+    reader->RunScript("PRAGMA cache_size = -512; -- KiB: a read needs a few pages, and there is one for each thread.");
+    return reader;
+}
+
 } // namespace
 
 bool Store::Exists(const std::filesystem::path& dataDir) {
@@ -39,7 +45,7 @@ std::filesystem::path Store::SetAside(const std::filesystem::path& dataDir) {
 }
 
 Store::Store(const std::filesystem::path& dataDir)
-    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName) {
+    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName), file_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;
                       PRAGMA synchronous = FULL;
                       PRAGMA wal_autocheckpoint = 16000; -- pages
@@ -52,12 +58,27 @@ Store::Store(const std::filesystem::path& dataDir)
         for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
     });
     Transact([](Tables& tables) { tables.Prepare(); });
-    reader_.emplace(dataDir / kFileName);
+    readers_.push_back(OpenReader(file_));
+}
+
+auto Store::Read(const auto& read) {
+    std::unique_ptr<Sqlite> reader;
+    {
+        const std::lock_guard lock(readerMutex_);
+        if (!readers_.empty()) {
+            reader = std::move(readers_.back());
+            readers_.pop_back();
+        }
+    }
+    if (!reader) reader = OpenReader(file_);
+    auto result = read(*reader);
+    const std::lock_guard lock(readerMutex_);
+    readers_.push_back(std::move(reader));
+    return result;
 }
 
 std::optional<PlayerSecret> Store::ReadSecret(std::string_view id) {
-    const std::lock_guard lock(readerMutex_);
-    return ReadPlayerSecret(*reader_, id);
+    return Read([&](Sqlite& reader) { return ReadPlayerSecret(reader, id); });
 }
 
 std::optional<ParsedRecord> Store::ReadRecord(std::string_view id) {
@@ -69,11 +90,7 @@ std::optional<ParsedRecord> Store::ReadRecord(int number) {
 }
 
 std::optional<ParsedRecord> Store::ParseStored(const auto& key) {
-    std::optional<std::string> json;
-    {
-        const std::lock_guard lock(readerMutex_);
-        json = ReadStoredRecord(*reader_, key);
-    }
+    const std::optional<std::string> json = Read([&](Sqlite& reader) { return ReadStoredRecord(reader, key); });
     if (!json) return std::nullopt;
     try {
         return ParsedRecord{*json, RecordMap::FromJson(*json)};

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -47,6 +48,8 @@ private:
     };
 
     std::optional<ParsedRecord> ParseStored(const auto& key);
+    /// Runs `read` on a connection that only reads and that no other thread is using.
+    auto Read(const auto& read);
     std::vector<Job> WaitForJobs(const std::stop_token& stop);
     void RunTogether(std::vector<Job>& jobs);
     void Run(Job& job);
@@ -57,8 +60,10 @@ private:
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::vector<Job> waiting_;
+    const std::filesystem::path file_;
     std::mutex readerMutex_;
-    std::optional<Sqlite> reader_; ///< A second connection, which only reads.
+    /// Connections that only read and that no thread is using: as many as have been needed at once.
+    std::vector<std::unique_ptr<Sqlite>> readers_;
     std::jthread thread_;          ///< Last, so that it ends before the rest goes.
 };
 
