@@ -129,8 +129,10 @@ TEST(Store, AJobTakesAForeseenRecordOnlyWhileTheStoredTextIsTheSameAndOnlyOnce) 
         std::vector<bool> marked;
         store.Transact([&](Tables& tables) {
             tables.Foresee(std::move(parsed));
-            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
-            for (int i = 0; i < times; ++i) marked.push_back(tables.PlayerById("0").value().Record.Contains("foreseen"));
+            for (int i = 0; i < times; ++i) {
+                // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+                marked.push_back(tables.PlayerById("0").value().Record.Contains("foreseen"));
+            }
         });
         return marked;
     };

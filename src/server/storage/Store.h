@@ -64,7 +64,7 @@ private:
     std::mutex readerMutex_;
     /// Connections that only read and that no thread is using: as many as have been needed at once.
     std::vector<std::unique_ptr<Sqlite>> readers_;
-    std::jthread thread_;          ///< Last, so that it ends before the rest goes.
+    std::jthread thread_; ///< Last, so that it ends before the rest goes.
 };
 
 } // namespace redoubt
