@@ -42,6 +42,7 @@ unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps,
            when(shot.Settings.Patterns && patterned && !look.MainTexture, kPattern) |
            when(HasGroundMap(shot), kGroundMap) | when(shot.StillShadows, kStillShadow) |
            when(shot.MovingShadows, kMovingShadow) | when(lamps.Count > 0, kLamps) |
+           when(lamps.Count > 1, kSecondLamp) | when(lamps.Count > 2, kThirdLamp) |
            when(look.Highlight > 0, kHighlight);
 }
 
@@ -79,7 +80,6 @@ void SetMeshUniforms(Program& program, const Mat4& toWorld, const Material& look
     program.Set("uEmission", Rgb(look.Emission));
     program.Set("uFlash", look.Flash);
     if (lamps.Count > 0) {
-        program.Set("uLampCount", static_cast<float>(lamps.Count));
         program.Set("uLampPlaces", lamps.Places);
         program.Set("uLampColors", lamps.Colors);
     }
