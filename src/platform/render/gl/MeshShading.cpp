@@ -16,13 +16,15 @@ bool HasGroundMap(const Shot& shot) {
 
 } // namespace
 
-Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius) {
+Lamps ChooseLamps(const Shot& shot, Stage& stage, const MeshBounds& box) {
     std::vector<std::pair<float, const PointLight*>> reaching;
     for (const PointLight* light : stage.All<PointLight>()) {
-        const float distance = glm::distance(light->Owner().Position(), center);
-        if (light->Intensity <= 0 || light->Range <= 0 || distance >= light->Range + radius) continue;
-        const float fromEye = glm::distance(light->Owner().Position(), shot.Lens.Owner().Position());
-        reaching.emplace_back((std::max(distance - radius, 0.0f) + fromEye) / light->Range, light);
+        const Vec3 place = light->Owner().Position();
+        // A lamp lights nothing past its range, and each that is kept costs every pixel of the mesh.
+        const float distance = glm::distance(glm::clamp(place, box.Min, box.Max), place);
+        if (light->Intensity <= 0 || light->Range <= 0 || distance >= light->Range) continue;
+        const float fromEye = glm::distance(place, shot.Lens.Owner().Position());
+        reaching.emplace_back((distance + fromEye) / light->Range, light);
     }
     std::ranges::stable_sort(reaching, {}, [](const auto& entry) { return entry.first; });
     Lamps lamps{std::min(static_cast<int>(reaching.size()), Lamps::kMost)};

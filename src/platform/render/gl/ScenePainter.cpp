@@ -123,7 +123,9 @@ void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
 
 void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
     const Material& look = *item.Renderer->Look;
-    const Lamps lamps = look.Unlit ? Lamps() : ChooseLamps(shot, stage, item.Center, item.Radius);
+    MeshBounds box;
+    box.Add(item.Renderer->Geometry->Bounds, item.Renderer->Owner().Matrix());
+    const Lamps lamps = look.Unlit ? Lamps() : ChooseLamps(shot, stage, box);
     const bool blended = item.When >= Pass::SeeThrough;
     resources_.Bind(item.Renderer->Geometry);
     const bool patterned = resources_.IsPatterned(*item.Renderer->Geometry);
