@@ -10,8 +10,10 @@ namespace redoubt {
 namespace {
 
 constexpr int kDomeSides = 36;
-/// Degrees above the horizon, closer together where the colour changes fastest.
-constexpr float kDomeRings[] = {-90, -20, 0, 2, 4.5f, 7.5f, 11, 15, 20, 26, 33, 41, 50, 60, 73, 90};
+/// Degrees above the horizon, closer together where the colour changes fastest. Below the horizon the sky is the
+/// horizon's colour, to which the picture is cleared, so the dome stops there: half of it would only have been
+/// depth-tested away behind the ground.
+constexpr float kDomeRings[] = {0, 2, 4.5f, 7.5f, 11, 15, 20, 26, 33, 41, 50, 60, 73, 90};
 constexpr float kSunDegrees = 2.2f;
 constexpr float kHaloDegrees = 9;
 

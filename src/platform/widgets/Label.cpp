@@ -24,7 +24,8 @@ void DrawGlyphs(Painter& painter, Font& font, const TextLayout& layout, Color co
             painter.Art().GlyphAt(font, placed.Character, layout.Size * resolution, subpixel, spread * resolution);
         if (!patch.Picture) continue;
         const Vec2 min = origin + (wholePen + corner) / resolution;
-        painter.Box(patch.Picture, Between(min, min + patch.Pixels / resolution), patch.Uv, color);
+        const auto [box, uv] = patch.OpaquePart(Between(min, min + patch.Pixels / resolution));
+        painter.Box(patch.Picture, box, uv, color);
     }
 }
 

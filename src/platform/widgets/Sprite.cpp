@@ -63,8 +63,8 @@ void DrawCells(Painter& painter, const TexturePtr& texture, const Grid& grid, Co
     }
 }
 
-void DrawGrid(Painter& painter, const Sprite& sprite, const TexturePtr& texture, Grid grid) {
-    const Rect box = Between(grid.Lines.front(), grid.Lines.back());
+/// `box` is the whole picture's, which flips and fills follow even where the grid leaves out its clear margins.
+void DrawGrid(Painter& painter, const Sprite& sprite, const TexturePtr& texture, Grid grid, const Rect& box) {
     for (Vec2& line : grid.Lines) {
         if (sprite.FlipX) line.x = 2 * box.Centre().x - line.x;
         if (sprite.FlipY) line.y = 2 * box.Centre().y - line.y;
@@ -89,7 +89,8 @@ void Sprite::Draw(Painter& painter) {
     if (name == kSolidSprite) {
         // A hairline stays at least one pixel thick.
         const Vec2 least = glm::max(room, 1 / painter.Resolution());
-        return DrawGrid(painter, *this, nullptr, WholeGrid(painter.Snap({0, 0}), painter.Snap(least), {}));
+        const Grid grid = WholeGrid(painter.Snap({0, 0}), painter.Snap(least), {});
+        return DrawGrid(painter, *this, nullptr, grid, Between(grid.Lines.front(), grid.Lines.back()));
     }
     const SpriteSource* source = painter.Art().Sprites().Find(name);
     if (!source) return;
@@ -100,11 +101,16 @@ void Sprite::Draw(Painter& painter) {
     const Vec2 pixels = glm::max(glm::round(size * painter.Resolution()), 1.0f);
     const Patch& patch = painter.Art().SpriteAt(*source, pixels);
     if (!patch.Picture) return;
-    if (isSliced) return DrawGrid(painter, *this, patch.Picture, SlicedGrid(painter, patch, *source->Vector));
+    if (isSliced) {
+        const Grid grid = SlicedGrid(painter, patch, *source->Vector);
+        return DrawGrid(painter, *this, patch.Picture, grid, Between(grid.Lines.front(), grid.Lines.back()));
+    }
 
     const Vec2 shown = pixels / painter.Resolution();
     const Vec2 corner = painter.Snap((room - shown) / 2.0f);
-    DrawGrid(painter, *this, patch.Picture, WholeGrid(corner, corner + shown, patch.Uv));
+    const Rect box = Between(corner, corner + shown);
+    const auto [opaque, uv] = patch.OpaquePart(box);
+    DrawGrid(painter, *this, patch.Picture, WholeGrid(opaque.Min(), opaque.Max(), uv), box);
 }
 
 } // namespace redoubt

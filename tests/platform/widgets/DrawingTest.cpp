@@ -86,6 +86,23 @@ TEST_F(WidgetDrawing, PicturesStandUprightAndStretchOrKeepTheirShape) {
     ExpectRect(Ink(Paint()), {76, 24, 48, 48});
 }
 
+TEST_F(WidgetDrawing, ClearMarginsAreLeftOutWithATexelToSpareAndFlipWithThePicture) {
+    Sprite& picture = AddSprite(root, Box(0, 0, 100, 100), "spot");
+    const auto drawn = [&] {
+        Vec2 min(kInfinity), max(-kInfinity);
+        for (const CanvasVertex& corner : canvas.Vertices()) {
+            min = glm::min(min, corner.Position);
+            max = glm::max(max, corner.Position);
+        }
+        return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+    };
+    ExpectRect(Ink(Paint()), {60, 70, 20, 20});
+    ExpectRect(drawn(), {59, 69, 22, 22});
+    picture.FlipX = true;
+    ExpectRect(Ink(Paint()), {20, 70, 20, 20});
+    ExpectRect(drawn(), {19, 69, 22, 22});
+}
+
 TEST_F(WidgetDrawing, FillsShowTheirShare) {
     ProgressBar& bar = Add<ProgressBar>(root, Box(0, 0, 100, 100));
     bar.Foreground = AddSprite(bar, {}, kSolidSprite);
@@ -229,6 +246,16 @@ TEST(Atlas, PicturesKeepTheirPixelsAcrossShelvesAndPages) {
         EXPECT_EQ(page.At(first.x, first.y), color);
         EXPECT_EQ(page.At(last.x, last.y), color);
     }
+}
+
+TEST(Atlas, APictureIsOpaqueWithinItsInkAndATexelBeyond) {
+    Image image(20, 10, {255, 255, 255, 0});
+    EXPECT_EQ(OpaqueShare(image), Rect{});
+    image.At(5, 3).a = 1;
+    image.At(12, 6).a = 255;
+    ExpectRect(OpaqueShare(image), {0.2f, 0.2f, 0.5f, 0.6f});
+    image.At(0, 0).a = image.At(19, 9).a = 9;
+    ExpectRect(OpaqueShare(image), {0, 0, 1, 1});
 }
 
 } // namespace

@@ -68,7 +68,8 @@ Patch Artwork::Make(const SpriteSource& source, glm::ivec2 pixels) {
     if (std::max(pixels.x, pixels.y) <= Atlas::kLargestPacked) return atlas_.Add(image, Atlas::Border::RepeatEdge);
     // Not the atlas's own, whose count of pixels only grows, since this one may be let go of.
     const Vec2 size(image.Width(), image.Height());
-    return {std::make_shared<Texture>(std::move(image)), {0, 0, 1, 1}, size};
+    const Rect opaque = OpaqueShare(image);
+    return {std::make_shared<Texture>(std::move(image)), {0, 0, 1, 1}, size, opaque};
 }
 
 Image Artwork::Rasterize(const SpriteSource& source, glm::ivec2 pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/render/Texture.h"
 
@@ -11,7 +12,16 @@ struct Patch {
     TexturePtr Picture;
     Rect Uv{0, 0, 1, 1};
     Vec2 Pixels{0, 0};
+    /// The share of the picture outside which it is clear, to a texel beyond its last one that is not, so that
+    /// filtering finds nothing outside either. Shown on a box, the rest need not be drawn.
+    Rect Opaque{0, 0, 1, 1};
+
+    /// The part of `box` and of `Uv` that `Opaque` covers, with the picture spread over `box`.
+    std::pair<Rect, Rect> OpaquePart(const Rect& box) const;
 };
+
+/// The `Opaque` of a picture that is sampled at its own size or larger; a smaller mipmap would blur further.
+Rect OpaqueShare(const Image& image);
 
 /// Packs small pictures into shared textures, shelf by shelf, so that they are drawn together.
 class Atlas {
