@@ -18,8 +18,8 @@ enum Feature : unsigned {
     kGroundMap = 1 << 4,
     kStillShadow = 1 << 5,
     kMovingShadow = 1 << 6,
-    kLamps =
-        1 << 7, ///< one, and with the next two, two or three: a loop of known length costs a software renderer less
+    /// One lamp, or with the next two, two or three: a loop of known length costs a software renderer less.
+    kLamps = 1 << 7,
     kHighlight = 1 << 8,
     kSky = 1 << 9,
     kSecondLamp = 1 << 10,
