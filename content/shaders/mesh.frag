@@ -6,7 +6,6 @@ uniform vec2 uGroundRange; // the lamp light and the height that full channels o
 uniform vec2 uSweep;       // the band's height, and 1 / its half width
 uniform vec4 uLampPlaces[3]; // w is 1 / range
 uniform vec3 uLampColors[3];
-uniform float uLampCount;
 
 in vec4 vColor;
 #ifdef TEXTURED
@@ -16,13 +15,16 @@ in vec2 vUv;
 in vec4 vLight;
 #endif
 #ifdef PATTERN
-in vec3 vPattern;
+in vec2 vPattern;
+flat in float vLayer;
 #endif
 #ifdef GROUND_MAP
-in vec4 vGround;
-#define vFog vGround.w
-#elif !defined(UNLIT)
+in vec3 vGround;
+#endif
+#if defined(BLENDED) && !defined(UNLIT)
 in float vFog;
+#elif !defined(UNLIT)
+#define vFog vColor.a
 #endif
 #ifdef STILL_SHADOW
 in vec3 vStillShadow;
@@ -53,8 +55,15 @@ vec3 Light() {
     float buried = clamp(0.62 * (ground.a * uGroundRange.y - max(vGround.z, 0.0)), 0.0, 1.0);
     light *= 1.0 - vec3(0.34, 0.34, 0.29) * buried * (2.0 - buried);
 #endif
+#if defined(THIRD_LAMP)
+    const int kLamps = 3;
+#elif defined(SECOND_LAMP)
+    const int kLamps = 2;
+#elif defined(LAMPS)
+    const int kLamps = 1;
+#endif
 #ifdef LAMPS
-    for (int i = 0; i < int(uLampCount); ++i) {
+    for (int i = 0; i < kLamps; ++i) {
         vec3 toLamp = uLampPlaces[i].xyz - vWorld;
         float squared = dot(toLamp, toLamp) + 0.000001;
         float perMetre = inversesqrt(squared);
@@ -69,7 +78,7 @@ vec3 Light() {
 void main() {
     vec3 color = vColor.rgb;
 #ifdef PATTERN
-    color *= 1.992 * texture(uPatterns, vPattern).r;
+    color *= 1.992 * texture(uPatterns, vec3(vPattern, vLayer)).r;
 #endif
     float alpha = 1.0;
 #ifdef TEXTURED

@@ -20,11 +20,13 @@ out vec2 vUv;
 out vec4 vLight; // sky light, and the share of the sun
 #endif
 #ifdef PATTERN
-out vec3 vPattern; // across the surface, and the layer, which all corners share
+out vec2 vPattern;     // across the surface
+flat out float vLayer; // which all corners share
 #endif
 #ifdef GROUND_MAP
-out vec4 vGround; // across the ground map, the height above the ground, and the fog
-#elif !defined(UNLIT)
+out vec3 vGround; // across the ground map, and the height above the ground
+#endif
+#if defined(BLENDED) && !defined(UNLIT)
 out float vFog;
 #endif
 #ifdef STILL_SHADOW
@@ -66,13 +68,17 @@ void main() {
     vColor.rgb += aFinish.z / 255.0 * (0.42 * glint * glint + 0.2 * grazing * grazing * uSkyLight);
     float fog = (gl_Position.w - uFog.x) * uFog.y * (1.0 - 0.6 * glow);
 #ifdef GROUND_MAP
-    vGround = vec4((world.xz + 0.15 * normal.xz) * uGroundArea.zw + uGroundArea.xy, world.y - uGroundY + 4.0 * glow, fog);
-#else
+    vGround = vec3((world.xz + 0.15 * normal.xz) * uGroundArea.zw + uGroundArea.xy, world.y - uGroundY + 4.0 * glow);
+#endif
+#ifdef BLENDED
     vFog = fog;
+#else
+    vColor.a = fog; // an opaque colour needs no alpha
 #endif
 #endif
 #ifdef PATTERN
-    vPattern = vec3(aUv, aFinish.x);
+    vPattern = aUv;
+    vLayer = aFinish.x;
 #endif
 #ifdef STILL_SHADOW
     // Looking a little way off the surface keeps it from shadowing itself.

@@ -94,6 +94,63 @@ TEST(Store, AFailedTransactionTakesItsBoardChangesBackAndLeavesThoseCommittedAlo
     });
 }
 
+TEST(Store, ALeaderboardShowsTheNameAsCommittedAfterAJobThatFailed) {
+    const TemporaryFolder folder;
+    Store store(folder.Location());
+    AddPlayers(store, {5});
+    const auto shown = [](Tables& tables) { return tables.Leaders(Tables::kTrophyBoard, 1).at(0).Name; };
+    const auto rename = [&](const char* name, bool fail) {
+        store.Transact([&](Tables& tables) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+            Player player = tables.PlayerById("0").value();
+            player.Record.Set("name", std::string(name));
+            tables.Save(player);
+            EXPECT_EQ(shown(tables), name);
+            if (fail) throw std::domain_error("failed");
+        });
+    };
+    store.Transact([&](Tables& tables) { EXPECT_EQ(shown(tables), ""); });
+    rename("Ada", false);
+    EXPECT_THROW(rename("Bea", true), std::domain_error);
+    store.Transact([&](Tables& tables) { EXPECT_EQ(shown(tables), "Ada"); });
+}
+
+TEST(Store, AJobTakesAForeseenRecordOnlyWhileTheStoredTextIsTheSameAndOnlyOnce) {
+    const TemporaryFolder folder;
+    Store store(folder.Location());
+    AddPlayers(store, {5});
+    // Marked, so that it shows when a read takes it instead of parsing the stored text.
+    const auto foreseen = [&] {
+        std::optional<ParsedRecord> parsed = store.ReadRecord("0");
+        if (parsed) parsed->Record.Set("foreseen", true);
+        return parsed;
+    };
+    const auto read = [&](std::optional<ParsedRecord> parsed, int times) {
+        std::vector<bool> marked;
+        store.Transact([&](Tables& tables) {
+            tables.Foresee(std::move(parsed));
+            for (int i = 0; i < times; ++i) {
+                // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+                marked.push_back(tables.PlayerById("0").value().Record.Contains("foreseen"));
+            }
+        });
+        return marked;
+    };
+    EXPECT_EQ(read(foreseen(), 2), (std::vector{true, false}));
+    EXPECT_EQ(read(foreseen(), 0), std::vector<bool>());
+    EXPECT_EQ(read(std::nullopt, 1), (std::vector{false})); // The job that foresaw it has ended.
+
+    auto stale = foreseen();
+    store.Transact([](Tables& tables) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): added above, and value() checks.
+        Player player = tables.PlayerById("0").value();
+        player.Record.Set("trophy", std::int64_t{6});
+        tables.Save(player);
+    });
+    EXPECT_EQ(read(std::move(stale), 1), (std::vector{false}));
+    EXPECT_FALSE(store.ReadRecord("1"));
+}
+
 TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
     const TemporaryFolder folder;
     Store store(folder.Location());
@@ -280,7 +337,9 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         struct Now {
             Tables& Of;
             auto Neighbours(int trophy, int reach, int count, std::int64_t now, int start) {
-                return Of.Neighbours(trophy, reach, count, now, start);
+                std::vector<std::string> ids;
+                for (const int number : Of.Neighbours(trophy, reach, count, now, start)) ids.push_back(Of.IdOf(number));
+                return ids;
             }
             auto Leaders(int board) { return Of.Leaders(board, -1); }
             int Rank(int board, int player) { return Of.Rank(board, player); }

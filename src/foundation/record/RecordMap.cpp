@@ -53,6 +53,19 @@ private:
     std::string key_;
 };
 
+/// As the JSON library writes it, which only a text with a quote, a backslash, a control or a non-ASCII character
+/// needs.
+void AppendQuoted(std::string& json, std::string_view text) {
+    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+        json += '"';
+        json += text;
+        json += '"';
+    } else {
+        // A name that is not UTF-8 must not keep the whole record from being saved.
+        json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
 } // namespace
 
 std::string ToText(const RecordValue& value) {
@@ -68,12 +81,22 @@ RecordMap RecordMap::FromJson(std::string_view json) {
 }
 
 std::string RecordMap::ToJson() const {
-    auto object = nlohmann::ordered_json::object();
-    for (const Entry& entry : entries_) {
-        std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+    // Written straight out: the library's tree of an ordered object finds each key from end to end as it is added.
+    std::string json = "{";
+    for (const auto& [key, value] : entries_) {
+        if (json.size() > 1) json += ',';
+        AppendQuoted(json, key);
+        json += ':';
+        if (const auto* flag = std::get_if<bool>(&value)) {
+            json += *flag ? "true" : "false";
+        } else if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            json += std::to_string(*number);
+        } else {
+            AppendQuoted(json, std::get<std::string>(value));
+        }
     }
-    // A name that is not UTF-8 must not keep the whole record from being saved.
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    json += '}';
+    return json;
 }
 
 void RecordMap::Set(std::string_view key, RecordValue value) {

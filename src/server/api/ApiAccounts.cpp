@@ -82,8 +82,10 @@ ApiReply Api::Update(const Call& call) {
     RecordMap values = ReadRecordBody(call.Request.Body);
     for (const std::string_view key : GameClient::dontSaveImplicitly) values.Remove(key);
     const auto applied = AppliedBatch(call.Request);
+    auto parsed = store_.ReadRecord(call.Arguments[0]);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(parsed));
         auto player = tables.PlayerById(call.Arguments[0]);
         if (!player) return {kNone};
         if (applied) tables.DropLater(*player, *applied);
@@ -94,7 +96,9 @@ ApiReply Api::Update(const Call& call) {
 }
 
 ApiReply Api::Load(const Call& call) {
+    auto parsed = store_.ReadRecord(call.Arguments[0]);
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(parsed));
         const auto player = tables.PlayerById(call.Arguments[0]);
         if (!player) return {kNone};
         if (player->Locked) return {kLocked};
@@ -115,7 +119,9 @@ ApiReply Api::Restore(const Call& call) {
     if (!userName.starts_with(prefix)) return {kNone};
 
     std::string passwordHash;
+    auto parsed = store_.ReadRecord(number);
     store_.Transact([&](Tables& tables) {
+        tables.Foresee(std::move(parsed));
         auto player = tables.PlayerByNumber(number);
         if (!player) return;
         CountGuess(*player, call.Now);
@@ -125,7 +131,9 @@ ApiReply Api::Restore(const Call& call) {
     if (passwordHash.empty() || !PasswordMatches(userName.substr(prefix.size()), passwordHash)) return {kNone};
 
     std::string id;
+    parsed = store_.ReadRecord(number);
     ApiReply reply = Transact(call, [&](Tables& tables) {
+        tables.Foresee(std::move(parsed));
         Player player = tables.PlayerByNumber(number).value();
         player.Guesses = 0;
         player.LaterHandedOut = 0; // This game has been handed nothing yet.
@@ -144,7 +152,9 @@ ApiReply Api::Restore(const Call& call) {
 }
 
 ApiReply Api::Later(const Call& call) {
+    auto parsed = store_.ReadRecord(call.Arguments[0]);
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(parsed));
         auto player = tables.PlayerById(call.Arguments[0]);
         if (!player) return {kNone};
         if (player->Locked) return {kLocked};
@@ -166,8 +176,12 @@ ApiReply Api::Later(const Call& call) {
 ApiReply Api::Invite(const Call& call) {
     RequireJsonObject(call.Request.Body);
     const int number = call.IntArgument(0);
+    auto inviterRecord = store_.ReadRecord(number);
+    auto redeemerRecord = store_.ReadRecord(call.Asker);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(inviterRecord));
+        tables.Foresee(std::move(redeemerRecord));
         auto inviter = tables.PlayerByNumber(number);
         if (!inviter) return {kNone};
         if (inviter->Id == call.Asker) throw Refusal("this is the player's own invite code", HttpStatus::Forbidden);

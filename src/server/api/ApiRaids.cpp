@@ -48,11 +48,11 @@ ApiReply Api::FindOpponent(const Call& call) {
     const std::uint32_t pick = crypto::RandomBelow(std::numeric_limits<std::uint32_t>::max());
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
-        std::vector<std::string> ids = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
-        std::erase(ids, call.Asker);
-        if (ids.empty()) return {kNone};
-        // At most a few hundred candidates: the remainder is as good as uniform.
-        const std::string& found = ids[pick % ids.size()];
+        std::vector<int> numbers = tables.Neighbours(trophy, kMaxTrophyGap, count, call.Now, shuffle);
+        std::erase(numbers, tables.NumberOf(call.Asker));
+        if (numbers.empty()) return {kNone};
+        // At most a few hundred candidates: the remainder is as good as uniform. Only the one found needs its id read.
+        const std::string found = tables.IdOf(numbers[pick % numbers.size()]);
         tables.ForgetOffersBefore(call.Now - kOfferMemory);
         tables.NoteOffer(call.Asker, found, call.Now);
         return {found};
@@ -62,8 +62,12 @@ ApiReply Api::FindOpponent(const Call& call) {
 ApiReply Api::GameOver(const Call& call) {
     const BattleResult result = ReadBattleResult(call.Request.Body);
     if (result.RaiderId != call.Asker) throw Refusal("a player reports only its own raids", HttpStatus::Forbidden);
+    auto raiderRecord = store_.ReadRecord(call.Asker);
+    auto victimRecord = result.VictimId ? store_.ReadRecord(*result.VictimId) : std::nullopt;
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(raiderRecord));
+        tables.Foresee(std::move(victimRecord));
         auto raider = tables.PlayerById(call.Asker);
         if (!raider) return {kNone};
         if (raider->Locked) return {kLocked};
@@ -97,8 +101,10 @@ ApiReply Api::GameOver(const Call& call) {
 ApiReply Api::DefenceLogs(const Call& call) {
     const auto id = call.Request.Query.find("_id");
     if (id == call.Request.Query.end()) throw Refusal("the query has no \"_id\"");
+    auto parsed = store_.ReadRecord(id->second);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
+        tables.Foresee(std::move(parsed));
         const auto player = tables.PlayerById(id->second);
         return {player ? player->Text("defence_logs") : ""};
     });

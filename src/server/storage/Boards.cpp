@@ -1,6 +1,7 @@
 #include "server/storage/Boards.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace redoubt {
@@ -11,16 +12,15 @@ Board::Board(std::vector<Listing> listings) {
     });
     players_.reserve(listings.size());
     for (const auto& [player, score] : listings) {
-        order_.emplace_hint(order_.end(), Place{score.Points, player}, score.ShieldUntil);
+        order_.insert({Place{score.Points, player}, score.ShieldUntil});
         players_.emplace(player, score.Points);
-        ++counts_.emplace_hint(counts_.end(), score.Points, 0)->second;
     }
 }
 
 std::optional<Score> Board::Find(int player) const {
     const auto known = players_.find(player);
     if (known == players_.end()) return std::nullopt;
-    return Score{known->second, order_.at({known->second, player})};
+    return Score{known->second, order_.find(Place{known->second, player})->second};
 }
 
 void Board::Set(int player, std::optional<Score> score) {
@@ -28,23 +28,20 @@ void Board::Set(int player, std::optional<Score> score) {
     if (known != players_.end()) {
         const int points = known->second;
         if (score && score->Points == points) {
-            order_.find({points, player})->second = score->ShieldUntil;
+            order_.find(Place{points, player})->second = score->ShieldUntil;
             return;
         }
-        order_.erase({points, player});
+        order_.erase(Place{points, player});
         players_.erase(known);
-        if (const auto count = counts_.find(points); --count->second == 0) counts_.erase(count);
     }
     if (!score) return;
 
-    const auto place = order_.emplace(Place{score->Points, player}, score->ShieldUntil).first;
+    const auto place = order_.insert({Place{score->Points, player}, score->ShieldUntil}).first;
     try {
         players_.emplace(player, score->Points);
-        ++counts_[score->Points];
     } catch (...) {
         // Off the board, rather than half on it.
         order_.erase(place);
-        players_.erase(player);
         throw;
     }
 }
@@ -59,10 +56,9 @@ std::vector<int> Board::Best(int count) const {
 int Board::Rank(int player) const {
     const auto known = players_.find(player);
     if (known == players_.end()) return 0;
-    int better = 0;
-    for (auto count = counts_.begin(); count != counts_.end() && count->first > known->second; ++count)
-        better += count->second;
-    return better + 1;
+    // No player's number is that small, so this place comes before all with the same points.
+    const Place first{known->second, std::numeric_limits<int>::min()};
+    return static_cast<int>(order_.order_of_key(first)) + 1;
 }
 
 std::vector<int> Board::Around(int points, int start, int reach, int count, std::int64_t now) const {
@@ -71,7 +67,7 @@ std::vector<int> Board::Around(int points, int start, int reach, int count, std:
     const std::int64_t best = std::max<std::int64_t>(points, std::int64_t{points} + reach);
     std::vector<int> found;
 
-    const auto after = order_.upper_bound({points, start});
+    const auto after = order_.upper_bound(Place{points, start});
     int taken = 0;
     for (auto place = after; place != order_.end() && taken != count && place->first.Points >= worst; ++place) {
         if (place->second > now) continue;

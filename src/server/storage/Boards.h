@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +30,18 @@ public:
     Board() = default;
     /// Quicker than setting each in turn. Each player may be listed once.
     explicit Board(std::vector<Listing> listings);
+    Board(const Board&) = default;
+    Board& operator=(const Board&) = default;
+    /// The tree has no moves of its own, and a copy of a whole board takes long.
+    Board(Board&& other) noexcept { swap(other); }
+    Board& operator=(Board&& other) noexcept {
+        swap(other);
+        return *this;
+    }
+    void swap(Board& other) noexcept {
+        order_.swap(other.order_);
+        players_.swap(other.players_);
+    }
 
     std::optional<Score> Find(int player) const;
 
@@ -58,9 +72,12 @@ private:
         }
     };
 
-    std::map<Place, std::int64_t, Better> order_; ///< To the end of the shield.
-    std::unordered_map<int, int> players_;        ///< To the points.
-    std::map<int, int, std::greater<>> counts_;   ///< How many players have each score, best first.
+    /// To the end of the shield. Each node knows the size of its subtree, so that a rank takes a logarithmic time.
+    using Order = __gnu_pbds::tree<Place, std::int64_t, Better, __gnu_pbds::rb_tree_tag,
+                                   __gnu_pbds::tree_order_statistics_node_update>;
+
+    Order order_;
+    std::unordered_map<int, int> players_; ///< To the points.
 };
 
 /// The boards that the players' rows imply, kept in memory so that a change of score writes nothing but the row. Every

@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "foundation/record/RecordError.h"
+
 namespace redoubt {
 namespace {
 
@@ -14,6 +16,12 @@ constexpr const char* kFileName = "server.db";
 std::filesystem::path MakeRoomForFile(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir);
     return dataDir / kFileName;
+}
+
+std::unique_ptr<Sqlite> OpenReader(const std::filesystem::path& file) {
+    auto reader = std::make_unique<Sqlite>(file);
+    reader->RunScript("PRAGMA cache_size = -512; -- KiB: a read needs a few pages, and there is one for each thread.");
+    return reader;
 }
 
 } // namespace
@@ -37,22 +45,58 @@ std::filesystem::path Store::SetAside(const std::filesystem::path& dataDir) {
 }
 
 Store::Store(const std::filesystem::path& dataDir)
-    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName) {
+    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName), file_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;
                       PRAGMA synchronous = FULL;
                       PRAGMA wal_autocheckpoint = 16000; -- pages
                       PRAGMA temp_store = MEMORY;
-                      PRAGMA cache_size = -65536; -- KiB)");
+                      -- KiB. Each commit sweeps the cache's table of pages, which at 64 MiB took a sixth of this
+                      -- thread's time. The upper levels of the tables, which every request reads, fit in far less,
+                      -- and the file system caches the rest either way.
+                      PRAGMA cache_size = -8192;)");
     thread_ = std::jthread([this](const std::stop_token& stop) {
         for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
     });
     Transact([](Tables& tables) { tables.Prepare(); });
-    reader_.emplace(dataDir / kFileName);
+    readers_.push_back(OpenReader(file_));
+}
+
+auto Store::Read(const auto& read) {
+    std::unique_ptr<Sqlite> reader;
+    {
+        const std::lock_guard lock(readerMutex_);
+        if (!readers_.empty()) {
+            reader = std::move(readers_.back());
+            readers_.pop_back();
+        }
+    }
+    if (!reader) reader = OpenReader(file_);
+    auto result = read(*reader);
+    const std::lock_guard lock(readerMutex_);
+    readers_.push_back(std::move(reader));
+    return result;
 }
 
 std::optional<PlayerSecret> Store::ReadSecret(std::string_view id) {
-    const std::lock_guard lock(readerMutex_);
-    return ReadPlayerSecret(*reader_, id);
+    return Read([&](Sqlite& reader) { return ReadPlayerSecret(reader, id); });
+}
+
+std::optional<ParsedRecord> Store::ReadRecord(std::string_view id) {
+    return ParseStored(id);
+}
+
+std::optional<ParsedRecord> Store::ReadRecord(int number) {
+    return ParseStored(number);
+}
+
+std::optional<ParsedRecord> Store::ParseStored(const auto& key) {
+    const std::optional<std::string> json = Read([&](Sqlite& reader) { return ReadStoredRecord(reader, key); });
+    if (!json) return std::nullopt;
+    try {
+        return ParsedRecord{*json, RecordMap::FromJson(*json)};
+    } catch (const RecordError&) {
+        return std::nullopt; // The transaction finds the damage for itself.
+    }
 }
 
 void Store::Transact(const std::function<void(Tables&)>& work) {
@@ -82,6 +126,7 @@ void Store::RunTogether(std::vector<Job>& jobs) {
     } catch (const std::exception&) {
         sql_.TryScript("ROLLBACK");
         tables_.UndoBoardChanges(0);
+        tables_.foreseen_.clear();
         for (Job& job : jobs) job.Failure = std::current_exception();
     }
     for (Job& job : jobs) {
@@ -105,6 +150,7 @@ void Store::Run(Job& job) {
         sql_.Run("ROLLBACK TO job");
         tables_.UndoBoardChanges(boardChanges);
     }
+    tables_.foreseen_.clear();
     sql_.Run("RELEASE job");
 }
 

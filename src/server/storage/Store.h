@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
 
     /// A player's secret as last committed, read on the caller's thread without waiting for the store's.
     std::optional<PlayerSecret> ReadSecret(std::string_view id);
+    /// Likewise a player's record, parsed here so that a transaction can `Foresee` it and leave the store's thread
+    /// less to do. Nothing for an unknown id or number.
+    std::optional<ParsedRecord> ReadRecord(std::string_view id);
+    std::optional<ParsedRecord> ReadRecord(int number);
 
 private:
     struct Job {
@@ -42,6 +47,9 @@ private:
         std::promise<void> Done = {};
     };
 
+    std::optional<ParsedRecord> ParseStored(const auto& key);
+    /// Runs `read` on a connection that only reads and that no other thread is using.
+    auto Read(const auto& read);
     std::vector<Job> WaitForJobs(const std::stop_token& stop);
     void RunTogether(std::vector<Job>& jobs);
     void Run(Job& job);
@@ -52,9 +60,11 @@ private:
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::vector<Job> waiting_;
+    const std::filesystem::path file_;
     std::mutex readerMutex_;
-    std::optional<Sqlite> reader_; ///< A second connection, which only reads.
-    std::jthread thread_;          ///< Last, so that it ends before the rest goes.
+    /// Connections that only read and that no thread is using: as many as have been needed at once.
+    std::vector<std::unique_ptr<Sqlite>> readers_;
+    std::jthread thread_; ///< Last, so that it ends before the rest goes.
 };
 
 } // namespace redoubt

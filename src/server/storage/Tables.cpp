@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSchemaVersion = 3;
 constexpr int kMaxListedNameLength = 40;
+/// Several times the longest list that the boards give, so that the leaders are always among them.
+constexpr std::size_t kMaxShown = 4096;
 
 // The leaderboards are kept in memory, and read from the players' rows at the start.
 constexpr const char* kSchema = R"(
@@ -135,6 +137,7 @@ void Tables::Refresh() {
 }
 
 void Tables::UndoBoardChanges(std::size_t mark) noexcept {
+    shown_.clear();
     try {
         boards_.UndoTo(mark);
     } catch (const std::exception&) {
@@ -161,6 +164,7 @@ void Tables::ReadBoards() {
         latestWeek = std::max(latestWeek, week);
     }
     boards_.Reset(Board(std::move(trophies)), openWeek, Board(std::move(weekly)));
+    shown_.clear();
     latestWeek_ = latestWeek;
     boardsStale_ = false;
 }
@@ -205,14 +209,43 @@ void Tables::Save(Player& player) {
         player.NewLater = {};
     }
 
+    if (const auto shown = shown_.find(player.Number); shown != shown_.end())
+        shown->second = {name, player.Int("xp"), trophy};
     boards_.SetTrophies(player.Number, OnTrophyBoard(player.Locked, trophy, shieldUntil));
     boards_.SetWeekly(player.Number,
                       OnWeeklyBoard(player.Locked, player.Week, player.CountedWeeklyScore(), boards_.OpenWeek()));
     latestWeek_ = std::max(latestWeek_, player.Week);
 }
 
+namespace {
+
+/// What `Tables::ReadPlayer` reads, from one row of the players.
+constexpr std::string_view kPlayerColumns = R"(number, id, password_hash, locked, later_handed_out, invitations_paid,
+    guesses, first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week, weekly_allowance)";
+
+std::string SelectPlayerBy(std::string_view column) {
+    return fmt::format("SELECT {} FROM players WHERE {} = ?", kPlayerColumns, column);
+}
+
+std::optional<std::string> FirstText(SqlRows row) {
+    if (!row.Next()) return std::nullopt;
+    return row.Text();
+}
+
+} // namespace
+
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, std::string_view id) {
+    return FirstText(sql.Query("SELECT record FROM players WHERE id = ?", id));
+}
+
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, int number) {
+    return FirstText(sql.Query("SELECT record FROM players WHERE number = ?", number));
+}
+
 std::optional<Player> Tables::PlayerById(std::string_view id) {
-    return PlayerByNumber(NumberOf(id));
+    static const std::string kSelect = SelectPlayerBy("id");
+    SqlRows row = sql_.Query(kSelect, id);
+    return ReadPlayer(row);
 }
 
 int Tables::NumberOf(std::string_view id) {
@@ -220,14 +253,15 @@ int Tables::NumberOf(std::string_view id) {
 }
 
 std::optional<Player> Tables::PlayerByNumber(int number) {
-    SqlRows row = sql_.Query(R"(SELECT id, password_hash, locked, later_handed_out, invitations_paid, guesses,
-                                    first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week,
-                                    weekly_allowance
-                                FROM players WHERE number = ?)",
-                             number);
+    static const std::string kSelect = SelectPlayerBy("number");
+    SqlRows row = sql_.Query(kSelect, number);
+    return ReadPlayer(row);
+}
+
+std::optional<Player> Tables::ReadPlayer(SqlRows& row) {
     if (!row.Next()) return std::nullopt;
     Player player;
-    player.Number = number;
+    player.Number = row.Int();
     player.Id = row.Text();
     player.PasswordHash = row.Text();
     player.Locked = row.Int() != 0;
@@ -237,12 +271,25 @@ std::optional<Player> Tables::PlayerByNumber(int number) {
     player.FirstGuessTime = row.Int64();
     player.Week = row.Int();
     player.WeeklyScore = row.Int();
-    player.Record = RecordMap::FromJson(row.Text());
+    player.Record = ParseRecord(row.Text());
     player.RedeemedInvitation = row.Int() != 0;
     player.AllowanceWeek = row.Int();
     player.WeeklyAllowance = row.Int();
     ReadLater(player);
     return player;
+}
+
+void Tables::Foresee(std::optional<ParsedRecord> record) {
+    if (record) foreseen_.push_back(std::move(*record));
+}
+
+RecordMap Tables::ParseRecord(const std::string& json) {
+    // The same text gives the same record, whoever's it was.
+    const auto known = std::ranges::find(foreseen_, json, &ParsedRecord::Json);
+    if (known == foreseen_.end()) return RecordMap::FromJson(json);
+    RecordMap record = std::move(known->Record);
+    foreseen_.erase(known);
+    return record;
 }
 
 void Tables::ReadLater(Player& player) {
@@ -262,16 +309,16 @@ void Tables::DropLater(Player& player, std::int64_t batch) {
     ReadLater(player);
 }
 
-std::vector<std::string> Tables::Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle) {
+std::vector<int> Tables::Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle) {
     const auto start = static_cast<int>(shuffle % (sql_.Scalar("SELECT max(number) FROM players") + 1));
     std::vector<int> numbers = boards_.Trophies().Around(trophy, start, reach, count, now);
     std::ranges::sort(numbers);
-    std::vector<std::string> ids;
-    for (const int number : numbers) {
-        SqlRows row = sql_.Query("SELECT id FROM players WHERE number = ?", number);
-        if (row.Next()) ids.push_back(row.Text());
-    }
-    return ids;
+    return numbers;
+}
+
+std::string Tables::IdOf(int number) {
+    SqlRows row = sql_.Query("SELECT id FROM players WHERE number = ?", number);
+    return row.Next() ? row.Text() : "";
 }
 
 std::vector<Standing> Tables::Leaders(int board, int count) {
@@ -279,12 +326,24 @@ std::vector<Standing> Tables::Leaders(int board, int count) {
     if (!listed) return {};
     std::vector<Standing> leaders;
     for (const int number : listed->Best(count)) {
-        SqlRows row = sql_.Query("SELECT name, xp, trophy FROM players WHERE number = ?", number);
-        if (!row.Next()) continue;
+        const Shown* shown = ShownOf(number);
+        if (!shown) continue;
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the board has just named the player.
-        leaders.push_back({number, listed->Find(number)->Points, row.Text(), row.Int(), row.Int()});
+        leaders.push_back({number, listed->Find(number)->Points, shown->Name, shown->Xp, shown->Trophy});
     }
     return leaders;
+}
+
+const Tables::Shown* Tables::ShownOf(int number) {
+    if (const auto known = shown_.find(number); known != shown_.end()) return &known->second;
+    SqlRows row = sql_.Query("SELECT name, xp, trophy FROM players WHERE number = ?", number);
+    if (!row.Next()) return nullptr;
+    if (shown_.size() >= kMaxShown) shown_.clear();
+    Shown shown;
+    shown.Name = row.Text();
+    shown.Xp = row.Int();
+    shown.Trophy = row.Int();
+    return &shown_.emplace(number, std::move(shown)).first->second;
 }
 
 int Tables::Rank(int board, int playerNumber) {

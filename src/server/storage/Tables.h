@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/storage/Boards.h"
@@ -12,6 +13,7 @@
 namespace redoubt {
 
 class Sqlite;
+class SqlRows;
 
 /// A row of a leaderboard.
 struct Standing {
@@ -43,6 +45,16 @@ struct PlayerSecret {
 /// Reads from what is committed, outside any transaction of `Tables`. Nothing for an unknown id.
 std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id);
 
+/// A player's record with the stored text that it was parsed from.
+struct ParsedRecord {
+    std::string Json;
+    RecordMap Record;
+};
+
+/// The text of a player's record, read like `ReadPlayerSecret`. Nothing for an unknown id or number.
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, std::string_view id);
+std::optional<std::string> ReadStoredRecord(Sqlite& sql, int number);
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
@@ -64,15 +76,21 @@ public:
     std::optional<Player> PlayerById(std::string_view id);
     std::optional<Player> PlayerByNumber(int number);
 
+    /// A record that another thread has parsed. Until the job ends, reading a player whose stored record is still that
+    /// text takes it instead of parsing the text again.
+    void Foresee(std::optional<ParsedRecord> record);
+
     /// Forgets the player's queued changes up to `batch`, of those that have been handed out.
     void DropLater(Player& player, std::int64_t batch);
 
     /// 0, which is nobody's number, for an unknown id.
     int NumberOf(std::string_view id);
 
-    /// Ids of the unshielded players next to `trophy`: up to `count` on either side, and at most `reach` trophies
-    /// away. `shuffle` is a random number that chooses among players with the same trophies.
-    std::vector<std::string> Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle);
+    /// Numbers of the unshielded players next to `trophy`, in order: up to `count` on either side, and at most `reach`
+    /// trophies away. `shuffle` is a random number that chooses among players with the same trophies.
+    std::vector<int> Neighbours(int trophy, int reach, int count, std::int64_t now, std::uint32_t shuffle);
+    /// "" for an unknown number.
+    std::string IdOf(int number);
 
     /// Best first; of two equal scores, the older account.
     std::vector<Standing> Leaders(int board, int count);
@@ -112,12 +130,26 @@ private:
     /// Call after a commit.
     void KeepBoardChanges() { boards_.Forget(); }
 
+    /// What a leaderboard shows of a player besides the score.
+    struct Shown {
+        std::string Name;
+        int Xp = 0;
+        int Trophy = 0;
+    };
+
     void ReadBoards();
+    std::optional<Player> ReadPlayer(SqlRows& row);
+    RecordMap ParseRecord(const std::string& json);
     void ReadLater(Player& player);
     const Board* BoardOf(int board) const;
+    const Shown* ShownOf(int number); ///< Null for an unknown number.
 
     Sqlite& sql_;
     Boards boards_;
+    /// Of players that a leaderboard has listed lately, as their rows hold it now. `Save` keeps each up to date, and
+    /// a rollback forgets them all, since it may take back a save.
+    std::unordered_map<int, Shown> shown_;
+    std::vector<ParsedRecord> foreseen_; ///< For the job that runs; `Store` empties it after each.
     bool prepared_ = false;
     bool boardsStale_ = true;
     std::int64_t dataVersion_ = 0;

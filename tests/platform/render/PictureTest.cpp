@@ -178,6 +178,28 @@ TEST_F(PictureTest, SceneryShadowsFollowTheSunAndFiguresCastTheirOwnOnlyAtHighQu
     EXPECT_GT(Seen({2, 0, 0}).r, 0.9f * sunny);
 }
 
+TEST_F(PictureTest, OfTooManyLampsNearALongMeshThoseThatReachItLightIt) {
+    camera.Owner().SetPose({0, 8, -8}, Euler(40, 0, 0));
+    world.Create("Strip")
+        .Add<MeshRenderer>(MakeFloorMesh(Vec2(20, 1)),
+                           std::make_shared<Material>(Material{.Tint = {0.3f, 0.3f, 0.3f, 1}}))
+        .Owner()
+        .SetPosition({0, 0, 6});
+    const Vec3 end(7, 0, 6);
+    const Pixel before = Seen(end);
+    const auto addLamp = [&](Vec3 place, Color tint) {
+        Object& lamp = world.Create("Lamp");
+        lamp.SetPosition(place);
+        PointLight& light = lamp.Add<PointLight>();
+        light.Tint = tint;
+        light.Range = 3;
+    };
+    // Nearer the camera and the strip's middle than the blue one, but out of reach of the strip itself.
+    for (const float x : {-2.0f, 0.0f, 2.0f}) addLamp({x, 1, 2}, kRed);
+    addLamp(end + kUp, kBlue);
+    EXPECT_GT(Seen(end).b, before.b + 20);
+}
+
 TEST_F(PictureTest, ALevelThatTakesAnotherOnesPlaceCastsItsOwnShadows) {
     ModelInstance& first = SpawnYard();
     const int sunny = Seen({-2, 0, 0}).r;

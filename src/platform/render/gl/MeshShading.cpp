@@ -16,13 +16,15 @@ bool HasGroundMap(const Shot& shot) {
 
 } // namespace
 
-Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius) {
+Lamps ChooseLamps(const Shot& shot, Stage& stage, const MeshBounds& box) {
     std::vector<std::pair<float, const PointLight*>> reaching;
     for (const PointLight* light : stage.All<PointLight>()) {
-        const float distance = glm::distance(light->Owner().Position(), center);
-        if (light->Intensity <= 0 || light->Range <= 0 || distance >= light->Range + radius) continue;
-        const float fromEye = glm::distance(light->Owner().Position(), shot.Lens.Owner().Position());
-        reaching.emplace_back((std::max(distance - radius, 0.0f) + fromEye) / light->Range, light);
+        const Vec3 place = light->Owner().Position();
+        // A lamp lights nothing past its range, and each that is kept costs every pixel of the mesh.
+        const float distance = glm::distance(glm::clamp(place, box.Min, box.Max), place);
+        if (light->Intensity <= 0 || light->Range <= 0 || distance >= light->Range) continue;
+        const float fromEye = glm::distance(place, shot.Lens.Owner().Position());
+        reaching.emplace_back((distance + fromEye) / light->Range, light);
     }
     std::ranges::stable_sort(reaching, {}, [](const auto& entry) { return entry.first; });
     Lamps lamps{std::min(static_cast<int>(reaching.size()), Lamps::kMost)};
@@ -42,6 +44,7 @@ unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps,
            when(shot.Settings.Patterns && patterned && !look.MainTexture, kPattern) |
            when(HasGroundMap(shot), kGroundMap) | when(shot.StillShadows, kStillShadow) |
            when(shot.MovingShadows, kMovingShadow) | when(lamps.Count > 0, kLamps) |
+           when(lamps.Count > 1, kSecondLamp) | when(lamps.Count > 2, kThirdLamp) |
            when(look.Highlight > 0, kHighlight);
 }
 
@@ -79,7 +82,6 @@ void SetMeshUniforms(Program& program, const Mat4& toWorld, const Material& look
     program.Set("uEmission", Rgb(look.Emission));
     program.Set("uFlash", look.Flash);
     if (lamps.Count > 0) {
-        program.Set("uLampCount", static_cast<float>(lamps.Count));
         program.Set("uLampPlaces", lamps.Places);
         program.Set("uLampColors", lamps.Colors);
     }

@@ -16,8 +16,8 @@ struct Lamps {
     std::array<Vec3, kMost> Colors{};
 };
 
-/// The lamps that reach a ball; of too many, those nearest to it and to the camera.
-Lamps ChooseLamps(const Shot& shot, Stage& stage, Vec3 center, float radius);
+/// The lamps that reach a box in the world; of too many, those nearest to it and to the camera.
+Lamps ChooseLamps(const Shot& shot, Stage& stage, const MeshBounds& box);
 unsigned FeaturesFor(const Shot& shot, const Material& look, const Lamps& lamps, bool patterned);
 
 void BindShotTextures(Resources& resources, const Shot& shot);

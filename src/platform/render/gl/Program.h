@@ -18,9 +18,12 @@ enum Feature : unsigned {
     kGroundMap = 1 << 4,
     kStillShadow = 1 << 5,
     kMovingShadow = 1 << 6,
+    /// One lamp, or with the next two, two or three: a loop of known length costs a software renderer less.
     kLamps = 1 << 7,
     kHighlight = 1 << 8,
     kSky = 1 << 9,
+    kSecondLamp = 1 << 10,
+    kThirdLamp = 1 << 11,
 };
 
 /// A pair of shaders from content/shaders/, compiled with some features.

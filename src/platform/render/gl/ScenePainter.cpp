@@ -123,11 +123,25 @@ void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
 
 void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
     const Material& look = *item.Renderer->Look;
-    const Lamps lamps = look.Unlit ? Lamps() : ChooseLamps(shot, stage, item.Center, item.Radius);
+    MeshBounds box;
+    box.Add(item.Renderer->Geometry->Bounds, item.Renderer->Owner().Matrix());
+    const Lamps lamps = look.Unlit ? Lamps() : ChooseLamps(shot, stage, box);
     const bool blended = item.When >= Pass::SeeThrough;
     resources_.Bind(item.Renderer->Geometry);
     const bool patterned = resources_.IsPatterned(*item.Renderer->Geometry);
-    Program& program = resources_.Use("mesh", FeaturesFor(shot, look, lamps, patterned) | (blended ? kBlended : 0u));
+    const unsigned features = FeaturesFor(shot, look, lamps, patterned) | (blended ? kBlended : 0u);
+    // Each number of lamps is a shader of its own, which a software renderer builds at its first draw. Those with fewer
+    // are drawn first, for the later muzzle flash that reaches this mesh alone; the last draw covers them.
+    if (shot.WarmsUp && !blended && lamps.Count == Lamps::kMost)
+        for (const unsigned fewer : {kSecondLamp | kThirdLamp, unsigned{kThirdLamp}})
+            DrawWith(item, shot, features & ~fewer, lamps);
+    DrawWith(item, shot, features, lamps);
+}
+
+void ScenePainter::DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps) {
+    const Material& look = *item.Renderer->Look;
+    const bool blended = item.When >= Pass::SeeThrough;
+    Program& program = resources_.Use("mesh", features);
     if (std::ranges::count(prepared_, &program) == 0) {
         SetShotUniforms(program, shot);
         prepared_.push_back(&program);

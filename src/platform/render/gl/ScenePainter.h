@@ -9,6 +9,8 @@
 
 namespace redoubt::gl {
 
+struct Lamps;
+
 /// Draws what one camera sees into the bound framebuffer: solid meshes from near to far, the ground, the sky in the
 /// pixels that are left, and then all that is see-through from far to near.
 class ScenePainter {
@@ -35,6 +37,7 @@ private:
     void Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye);
     void DrawPass(Pass pass, const Shot& shot, Stage& stage);
     void DrawItem(const Item& item, const Shot& shot, Stage& stage);
+    void DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps);
     void DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count);
     void DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view);
     const MeshPtr& SkyFor(const Environment& air);
