@@ -86,12 +86,21 @@ void Autopilot::Think() {
     TendGun(mark.has_value());
 }
 
+/// An exposed body first, then a shield, each the nearest. Nearer towers are looked at first, so that the rays to those
+/// beyond the nearest body are never cast.
 std::optional<Autopilot::Mark> Autopilot::BestMark() const {
-    const auto rank = [](const Mark& mark) { return std::pair(!mark.IsExposed, mark.Distance); };
-    std::optional<Mark> best;
-    for (const DefendTower* tower : MannedTowers())
-        if (const std::optional<Mark> mark = MarkOn(*tower); mark && (!best || rank(*mark) < rank(*best))) best = mark;
-    return best;
+    const Vec3 eye = PlayerAssets::Me->Owner().Position();
+    std::vector<const DefendTower*> towers = MannedTowers();
+    std::ranges::stable_sort(towers, {}, [&](const DefendTower* tower) {
+        return glm::distance(eye, tower->TerroristBot->Head->Position());
+    });
+    std::optional<Mark> shield;
+    for (const DefendTower* tower : towers) {
+        const std::optional<Mark> mark = MarkOn(*tower);
+        if (mark && mark->IsExposed) return mark;
+        if (!shield) shield = mark;
+    }
+    return shield;
 }
 
 std::optional<Autopilot::Mark> Autopilot::MarkOn(const DefendTower& tower) const {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace redoubt {
@@ -12,6 +13,9 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{640, 360};
 /// An offscreen window's own surface is never drawn to.
 constexpr glm::ivec2 kTokenSize{16, 16};
+/// Mesa's software renderer starts a rasterising thread for each core, and each holds memory of its own: past this many
+/// the memory grew with the machine while a frame took no less processor time.
+constexpr const char* kMostRendererThreads = "8";
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw WindowError(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -50,6 +54,8 @@ Window::Window(const WindowOptions& options)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // Read when the renderer starts; a count set from outside stands.
+    setenv("LP_NUM_THREADS", kMostRendererThreads, 0);
     const glm::ivec2 size = offscreen_ ? kTokenSize : options.Size;
     const Uint32 kind = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,

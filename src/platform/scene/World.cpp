@@ -23,9 +23,23 @@ void ReturnFreeMemory() {
 #endif
 }
 
+/// The C library starts an arena for each thread that meets contention, up to eight for each core, and raises the size
+/// from which a block gets pages of its own as big blocks are freed. Both made the process grow with the machine and
+/// keep the pages of pictures that were let go of.
+bool TuneMemory() {
+#if defined(__GLIBC__)
+    constexpr int kMostArenas = 8, kOwnPagesFrom = 1 << 20;
+    mallopt(M_ARENA_MAX, kMostArenas);
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+    return true;
+}
+
 } // namespace
 
-World::World(std::uint64_t seed) : Rng(seed), scheduler_(std::make_unique<Scheduler>(Time)) {}
+World::World(std::uint64_t seed) : Rng(seed), scheduler_(std::make_unique<Scheduler>(Time)) {
+    [[maybe_unused]] static const bool isTuned = TuneMemory();
+}
 
 World::~World() {
     while (!objects_.empty()) {

@@ -29,6 +29,26 @@ TEST_F(Walking, PathsGoRoundWallsAndUpRampsButNotIntoBuildings) {
     EXPECT_THAT(Ways.FindPath({0, 0, -4}, {500, 0, 0}), testing::IsEmpty());
 }
 
+float Length(const std::vector<Vec3>& path) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+    return length;
+}
+
+TEST_F(Walking, AWalkAcrossTheWholeGroundIsAsShortAsTheWallsLetIt) {
+    EXPECT_EQ(Ways.FindPath({-40, 0, -40}, {40, 0, 40}).size(), 2u) << "open ground is crossed in a straight line";
+
+    Block({0, 1, 0}, {60, 2, 0.3f});
+    Ways.Rebuild(MaskOf(kScenery));
+    const std::vector<Vec3> path = Ways.FindPath({-2, 0, -10}, {-2, 0, 10});
+    ASSERT_FALSE(path.empty());
+    EXPECT_THAT(path.back(), IsNear(Vec3(-2, 0, 10), 0.01f));
+    EXPECT_NEAR(std::ranges::min(path, {}, [](Vec3 corner) { return corner.x; }).x, -30.4f, 0.3f);
+    // Round the nearer end of the wall, a walker's half width from it. Detour's corridor is not always the tautest.
+    const float taut = 2 * glm::distance(Vec2(-2, 10), Vec2(-30.4f, 0.55f)) + 1.1f;
+    EXPECT_NEAR(Length(path), taut, 0.05f * taut);
+}
+
 TEST_F(Walking, AgentsReachTheirGoalsWithoutTouchingWallsOrEachOther) {
     Block({0, 1, 0}, {10, 2, 0.3f});
     auto& north = Place({3, 0, -4}).Add<NavAgent>();

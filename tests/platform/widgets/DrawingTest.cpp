@@ -168,12 +168,24 @@ TEST_F(WidgetDrawing, ParticlesStartAtTheirWidget) {
     EXPECT_LT(glm::distance(Ink(Paint()).Centre(), Vec2(900, 200)), 60);
 }
 
-TEST_F(WidgetDrawing, ABakedPictureIsFoundByName) {
+TEST_F(WidgetDrawing, ABakedPictureIsFoundByNameAndHasMipmapsOnlyWhereShrunk) {
     const TemporaryFolder content;
     Image(4, 2, kGreen).Save(content / "baked/sprites/guns/long rifle.png");
+    Image(400, 400, kGreen).Save(content / "baked/sprites/splash.png");
     widgets.Art().Sprites() = SpriteLibrary(content.Location());
-    AddSprite(root, Box(0, 0, 100, 100), "long rifle").KeepAspect = true;
+    Sprite& rifle = AddSprite(root, Box(0, 0, 100, 100), "long rifle");
+    rifle.KeepAspect = true;
     ExpectRect(Ink(Paint()), {0, 25, 100, 50});
+    const auto hasMipmaps = [&] { return canvas.Batches().at(0).Picture->Mipmaps; };
+    EXPECT_FALSE(hasMipmaps());
+
+    // Drawn at a quarter of its size, then at its own.
+    rifle.SpriteName = "splash";
+    Paint();
+    EXPECT_TRUE(hasMipmaps());
+    rifle.Edges = Box(0, 0, 400, 400);
+    Paint();
+    EXPECT_FALSE(hasMipmaps());
 }
 
 TEST_F(WidgetDrawing, BigPicturesThatAreNotShownAreLetGoOfPastTheBudgetAndReadAgain) {

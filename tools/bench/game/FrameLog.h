@@ -19,6 +19,8 @@ public:
     /// Processor time for each frame, which other work on the machine disturbs far less than it does the clock.
     double MeanOfAllThreads() const { return allThreads_ / Count(); }
     double MeanOfMainThread() const { return mainThread_ / Count(); }
+    double TotalOfAllThreads() const { return allThreads_; }
+    double TotalOfMainThread() const { return mainThread_; }
 
 private:
     double Count() const { return static_cast<double>(frames_.size()); }

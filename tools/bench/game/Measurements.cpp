@@ -138,6 +138,8 @@ void MeasureMedium(const BenchOptions& options, Figures& figures) {
             const FrameLog loading(game);
             heavy_strike::Load(game, region);
             figures.Note("level_load_s", loading.Total() / 1000, where);
+            figures.Note("level_load_cpu_s", loading.TotalOfAllThreads() / 1000, where);
+            figures.Note("level_load_cpu_s_main", loading.TotalOfMainThread() / 1000, where);
         }
         game.AwaitStrike();
         const FrameLog frames(game);
@@ -166,6 +168,7 @@ void MeasureStep(const BenchOptions& options, Figures& figures) {
         heavy_strike::Fight(game, options.Seconds);
         figures.Note("step_ms_mean", frames.Mean(), RegionName(region));
         figures.Note("step_ms_p99", frames.Percentile(99), RegionName(region));
+        figures.Note("step_cpu_ms", frames.MeanOfMainThread(), RegionName(region));
     }
 }
 

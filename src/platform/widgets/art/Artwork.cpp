@@ -42,7 +42,11 @@ void Artwork::BeginFrame() {
 
 const Patch& Artwork::SpriteAt(const SpriteSource& source, Vec2 pixels) {
     const bool baked = !source.Baked.empty();
-    const glm::ivec2 size = baked ? glm::ivec2(0) : glm::ivec2(RasterSide(pixels.x), RasterSide(pixels.y));
+    // A baked picture has one texture at every size but for its mipmaps, which only one shown at under half its size
+    // needs: they cost a third more of its pixels, and the software renderer compiles their filter on first use.
+    const bool isShrunk = baked && std::min(pixels.x / source.Size.x, pixels.y / source.Size.y) < 0.5f;
+    const glm::ivec2 size =
+        baked ? glm::ivec2(isShrunk ? 1 : 0) : glm::ivec2(RasterSide(pixels.x), RasterSide(pixels.y));
     const std::uint64_t key = Bits(source.Id, 32) | Bits(size.x, 16) | Bits(size.y, 0);
     const auto [entry, isNew] = patches_.try_emplace(key);
     Patch& patch = entry->second;
@@ -61,7 +65,7 @@ const Patch& Artwork::SpriteAt(const SpriteSource& source, Vec2 pixels) {
 Patch Artwork::Make(const SpriteSource& source, glm::ivec2 pixels) {
     if (!source.Baked.empty()) {
         const auto picture = std::make_shared<Texture>(Image::Load(source.Baked));
-        picture->Mipmaps = true;
+        picture->Mipmaps = pixels.x > 0;
         return {picture, {0, 0, 1, 1}, source.Size};
     }
     Image image = Rasterize(source, pixels);

@@ -43,6 +43,7 @@ private:
         std::uint64_t LastDrawn = 0; ///< a frame
     };
 
+    /// `pixels` is the size to rasterise at; of a baked picture, 1 each way when it wants mipmaps and else 0.
     Patch Make(const SpriteSource& source, glm::ivec2 pixels);
     Image Rasterize(const SpriteSource& source, glm::ivec2 pixels);
     void LetGoOfUnseenPictures();
