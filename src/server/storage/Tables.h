@@ -137,6 +137,8 @@ private:
         int Trophy = 0;
     };
 
+    /// What `Add` and `Save` do besides writing the row.
+    void Saved(Player& player, const std::string& name, int trophy, int shieldUntil);
     void ReadBoards();
     std::optional<Player> ReadPlayer(SqlRows& row);
     RecordMap ParseRecord(const std::string& json);
