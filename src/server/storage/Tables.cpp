@@ -415,6 +415,10 @@ std::optional<KeptReply> Tables::ReplyKeptUnder(std::string_view lookup, std::in
     return reply;
 }
 
+bool IsReplyKept(Sqlite& sql, std::string_view lookup, std::int64_t since) {
+    return sql.Query("SELECT 1 FROM replies WHERE lookup = ? AND time >= ?", lookup, since).Next();
+}
+
 void Tables::KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply) {
     sql_.Run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?, ?)", lookup, now, reply.Status, reply.Json,
              reply.Headers, reply.Body);
