@@ -18,6 +18,8 @@ public:
     void Bind() const;
     /// Brings the texture up to date with what was drawn, and leaves it bound for reading.
     void Resolve() const;
+    /// For a copy elsewhere straight from what was drawn, samples and all, which leaves the texture behind.
+    void BindDrawnForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_); }
     GLuint ColorTexture() const { return color_; }
     /// The texture alone, without depth or samples.
     GLuint Resolved() const { return resolved_; }

@@ -114,13 +114,20 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     picture.Bind();
     if (cameras.front()->Clear == Camera::Clearing::Depth) ClearToBlack();
     for (const Camera* camera : cameras) Film(*camera, picture);
-    picture.Resolve();
 
-    BindWindow(GL_DRAW_FRAMEBUFFER);
     const glm::ivec2 from = picture.Size(), to = screen.Size();
-    if (!filtered)
+    if (!filtered) {
+        // A copy of the samples to the window resolves them on the way; only a change of size needs them resolved first.
+        if (from == to)
+            picture.BindDrawnForReading();
+        else
+            picture.Resolve();
+        BindWindow(GL_DRAW_FRAMEBUFFER);
         return glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
                                  from == to ? GL_NEAREST : GL_LINEAR);
+    }
+    picture.Resolve();
+    BindWindow(GL_DRAW_FRAMEBUFFER);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
