@@ -151,6 +151,12 @@ ApiReply Api::Transact(const Call& call, const std::function<ApiReply(Tables&)>&
     return kept ? Replayed(*key, *kept) : reply;
 }
 
+bool Api::AnsweredBefore(const Call& call) {
+    if (call.Request.Method != "PUT") return false;
+    const auto key = IdempotencyKey::Of(call.Request);
+    return key && store_.IsReplyKept(key->Lookup(), call.Now - kReplyMemory);
+}
+
 void Api::ForgetOldReplies(Tables& tables, std::int64_t now) {
     if (now < nextForgetting_ && now >= nextForgetting_ - kForgettingInterval) return;
     tables.ForgetRepliesBefore(now - kReplyMemory);

@@ -63,6 +63,10 @@ private:
     /// the same idempotency key gets its first reply, and `work` does not run.
     ApiReply Transact(const Call& call, const std::function<ApiReply(Tables&)>& work);
 
+    /// Whether `call` is a change that came before and was answered, as far as the committed data shows. Such a
+    /// request reads no record ahead of its transaction, which only replays the first reply: `Transact` decides.
+    bool AnsweredBefore(const Call& call);
+
     /// On the store's thread only.
     void ForgetOldReplies(Tables& tables, std::int64_t now);
 

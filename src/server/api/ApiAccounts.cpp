@@ -82,7 +82,7 @@ ApiReply Api::Update(const Call& call) {
     RecordMap values = ReadRecordBody(call.Request.Body);
     for (const std::string_view key : GameClient::dontSaveImplicitly) values.Remove(key);
     const auto applied = AppliedBatch(call.Request);
-    auto parsed = store_.ReadRecord(call.Arguments[0]);
+    auto parsed = AnsweredBefore(call) ? std::nullopt : store_.ReadRecord(call.Arguments[0]);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
         tables.Foresee(std::move(parsed));
@@ -176,8 +176,9 @@ ApiReply Api::Later(const Call& call) {
 ApiReply Api::Invite(const Call& call) {
     RequireJsonObject(call.Request.Body);
     const int number = call.IntArgument(0);
-    auto inviterRecord = store_.ReadRecord(number);
-    auto redeemerRecord = store_.ReadRecord(call.Asker);
+    const bool again = AnsweredBefore(call);
+    auto inviterRecord = again ? std::nullopt : store_.ReadRecord(number);
+    auto redeemerRecord = again ? std::nullopt : store_.ReadRecord(call.Asker);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
         tables.Foresee(std::move(inviterRecord));

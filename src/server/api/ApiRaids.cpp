@@ -62,8 +62,9 @@ ApiReply Api::FindOpponent(const Call& call) {
 ApiReply Api::GameOver(const Call& call) {
     const BattleResult result = ReadBattleResult(call.Request.Body);
     if (result.RaiderId != call.Asker) throw Refusal("a player reports only its own raids", HttpStatus::Forbidden);
-    auto raiderRecord = store_.ReadRecord(call.Asker);
-    auto victimRecord = result.VictimId ? store_.ReadRecord(*result.VictimId) : std::nullopt;
+    const bool again = AnsweredBefore(call);
+    auto raiderRecord = again ? std::nullopt : store_.ReadRecord(call.Asker);
+    auto victimRecord = again || !result.VictimId ? std::nullopt : store_.ReadRecord(*result.VictimId);
 
     return Transact(call, [&](Tables& tables) -> ApiReply {
         tables.Foresee(std::move(raiderRecord));

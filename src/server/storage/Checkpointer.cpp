@@ -5,8 +5,11 @@
 namespace redoubt {
 namespace {
 
-/// Lets commits gather, and leaves the writer room for the short last step after which the log starts again.
-constexpr std::chrono::milliseconds kPause{20};
+/// Leaves the writer room for the short last step after which the log starts again. Copying every few commits keeps
+/// that step short, and spreads the writes to the database so thinly that the writer's commits seldom wait behind
+/// them: after 20 ms of commits, the last step took 17 ms at the median and a commit 22 ms at the 99th percentile;
+/// after a millisecond, 5 ms and 12 ms.
+constexpr std::chrono::milliseconds kPause{1};
 
 } // namespace
 

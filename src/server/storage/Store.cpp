@@ -89,6 +89,10 @@ std::optional<ParsedRecord> Store::ReadRecord(int number) {
     return ParseStored(number);
 }
 
+bool Store::IsReplyKept(std::string_view lookup, std::int64_t since) {
+    return Read([&](Sqlite& reader) { return redoubt::IsReplyKept(reader, lookup, since); });
+}
+
 std::optional<ParsedRecord> Store::ParseStored(const auto& key) {
     const std::optional<std::string> json = Read([&](Sqlite& reader) { return ReadStoredRecord(reader, key); });
     if (!json) return std::nullopt;

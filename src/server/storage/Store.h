@@ -39,6 +39,8 @@ public:
     /// less to do. Nothing for an unknown id or number.
     std::optional<ParsedRecord> ReadRecord(std::string_view id);
     std::optional<ParsedRecord> ReadRecord(int number);
+    /// Whether a reply was kept under `lookup` since `since`, as last committed.
+    bool IsReplyKept(std::string_view lookup, std::int64_t since);
 
 private:
     struct Job {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "foundation/record/RecordError.h"
 #include "platform/core/Text.h"
@@ -184,24 +185,48 @@ void Tables::Verify() {
     }
 }
 
+namespace {
+
+/// The columns that `Tables::Save` writes, in the order of `SavedValues`.
+constexpr std::string_view kSavedColumns = R"(name, xp, trophy, shield_until, password_hash, locked, later_handed_out,
+    invitations_paid, guesses, first_guess_time, week, weekly_score, record, redeemed_invitation, allowance_week,
+    weekly_allowance)";
+constexpr std::string_view kSavedParameters = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
+constexpr std::size_t kNameColumn = 0;
+constexpr std::size_t kTrophyColumn = 2;
+constexpr std::size_t kShieldColumn = 3;
+
+auto SavedValues(const Player& player) {
+    // The ranking screen splits its rows at commas.
+    return std::tuple(Utf8Prefix(RemoveCharacters(player.Text("name"), ",\n"), kMaxListedNameLength), player.Int("xp"),
+                      player.Current(Counter::Trophy), player.Int("shield_finish_time"),
+                      std::string_view(player.PasswordHash), player.Locked, player.LaterHandedOut,
+                      player.InvitationsPaid, player.Guesses, player.FirstGuessTime, player.Week, player.WeeklyScore,
+                      player.Record.ToJson(), player.RedeemedInvitation, player.AllowanceWeek, player.WeeklyAllowance);
+}
+
+} // namespace
+
 void Tables::Add(Player& player) {
-    player.Number = static_cast<int>(sql_.Scalar("INSERT INTO players (id) VALUES (?) RETURNING number", player.Id));
-    Save(player);
+    // The whole row in one statement, where a bare row and then an update took two.
+    static const std::string kInsert =
+        fmt::format("INSERT INTO players (id, {}) VALUES (?, {}) RETURNING number", kSavedColumns, kSavedParameters);
+    const auto values = SavedValues(player);
+    std::apply(
+        [&](const auto&... value) { player.Number = static_cast<int>(sql_.Scalar(kInsert, player.Id, value...)); },
+        values);
+    Saved(player, std::get<kNameColumn>(values), std::get<kTrophyColumn>(values), std::get<kShieldColumn>(values));
 }
 
 void Tables::Save(Player& player) {
-    // The ranking screen splits its rows at commas.
-    const std::string name = Utf8Prefix(RemoveCharacters(player.Text("name"), ",\n"), kMaxListedNameLength);
-    const int trophy = player.Current(Counter::Trophy);
-    const int shieldUntil = player.Int("shield_finish_time");
-    sql_.Run(R"(UPDATE players SET name = ?, xp = ?, trophy = ?, shield_until = ?, password_hash = ?, locked = ?,
-                    later_handed_out = ?, invitations_paid = ?, guesses = ?, first_guess_time = ?, week = ?,
-                    weekly_score = ?, record = ?, redeemed_invitation = ?, allowance_week = ?, weekly_allowance = ?
-                WHERE number = ?)",
-             name, player.Int("xp"), trophy, shieldUntil, player.PasswordHash, player.Locked, player.LaterHandedOut,
-             player.InvitationsPaid, player.Guesses, player.FirstGuessTime, player.Week, player.WeeklyScore,
-             player.Record.ToJson(), player.RedeemedInvitation, player.AllowanceWeek, player.WeeklyAllowance,
-             player.Number);
+    static const std::string kUpdate =
+        fmt::format("UPDATE players SET ({}) = ({}) WHERE number = ?", kSavedColumns, kSavedParameters);
+    const auto values = SavedValues(player);
+    std::apply([&](const auto&... value) { sql_.Run(kUpdate, value..., player.Number); }, values);
+    Saved(player, std::get<kNameColumn>(values), std::get<kTrophyColumn>(values), std::get<kShieldColumn>(values));
+}
+
+void Tables::Saved(Player& player, const std::string& name, int trophy, int shieldUntil) {
     if (const LaterQueue& change = player.NewLater; !change.IsEmpty()) {
         player.LaterBatch = sql_.Scalar("INSERT INTO later VALUES (NULL, ?, ?, ?, ?, ?, ?) RETURNING seq",
                                         player.Number, change[Counter::Money], change[Counter::Trophy],
@@ -388,6 +413,10 @@ std::optional<KeptReply> Tables::ReplyKeptUnder(std::string_view lookup, std::in
     reply.Headers = row.Text();
     reply.Body = row.Text();
     return reply;
+}
+
+bool IsReplyKept(Sqlite& sql, std::string_view lookup, std::int64_t since) {
+    return sql.Query("SELECT 1 FROM replies WHERE lookup = ? AND time >= ?", lookup, since).Next();
 }
 
 void Tables::KeepReply(std::string_view lookup, std::int64_t now, const KeptReply& reply) {

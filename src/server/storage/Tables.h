@@ -55,6 +55,9 @@ struct ParsedRecord {
 std::optional<std::string> ReadStoredRecord(Sqlite& sql, std::string_view id);
 std::optional<std::string> ReadStoredRecord(Sqlite& sql, int number);
 
+/// Whether a reply is kept under `lookup` since `since`, read like `ReadPlayerSecret`.
+bool IsReplyKept(Sqlite& sql, std::string_view lookup, std::int64_t since);
+
 /// The server's data, inside a transaction. Locked players are on no board and are nobody's opponent.
 class Tables {
 public:
@@ -137,6 +140,8 @@ private:
         int Trophy = 0;
     };
 
+    /// What `Add` and `Save` do besides writing the row.
+    void Saved(Player& player, const std::string& name, int trophy, int shieldUntil);
     void ReadBoards();
     std::optional<Player> ReadPlayer(SqlRows& row);
     RecordMap ParseRecord(const std::string& json);
