@@ -1,5 +1,7 @@
 #include "platform/Display.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/input/EventPump.h"
 #include "platform/render/gl/Renderer.h"
