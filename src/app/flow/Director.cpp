@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "battle/flow/WidgetLoadBase.h"
 #include "game/GameManager.h"
+#include "platform/render/model/ModelLibrary.h"
 #include "screens/home/WidgetSplashScreen.h"
 #include "ui/GUIManager.h"
 
@@ -35,6 +36,9 @@ bool Director::IsAwayOnStrike() const {
 
 void Director::Update() {
     const GUIManager& gui = *GUIManager::Me;
+    // The level builds on another thread while the loading screen fades in.
+    if (GUIManager::IsIn(SECTION::LoadOpponentBase))
+        GetWorld().Get<ModelLibrary>().Prepare(LevelScene(GameManager::Opponent.region_id));
     if (GUIManager::IsIn(SECTION::SplashScreen)) {
         WatchSplash();
     } else if (AsyncOpLevel && GUIManager::IsIn(SECTION::LoadOpponentBase)) {
