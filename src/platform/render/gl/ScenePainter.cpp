@@ -139,12 +139,14 @@ void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
 void ScenePainter::WarmLamps(const Item& item, const Shot& shot, unsigned features) {
     constexpr unsigned kLampsUpTo[] = {0, kLamps, kLamps | kSecondLamp, kLamps | kSecondLamp | kThirdLamp};
     const unsigned dark = features & ~kLampsUpTo[Lamps::kMost];
-    warmed_.push_back(features);
+    // The renderer builds a shader anew for each kind of texture it samples, too.
+    const Texture* texture = item.Renderer->Look->MainTexture.get();
+    warmed_.emplace_back(features, texture);
     for (int count = 1; count <= Lamps::kMost; ++count) {
-        const unsigned lit = dark | kLampsUpTo[count];
-        if (std::ranges::count(warmed_, lit) > 0) continue;
-        warmed_.push_back(lit);
-        DrawWith(item, shot, lit, Lamps{count}, kCornersPerTriangle);
+        const std::pair warm(dark | kLampsUpTo[count], texture);
+        if (std::ranges::count(warmed_, warm) > 0) continue;
+        warmed_.push_back(warm);
+        DrawWith(item, shot, warm.first, Lamps{count}, kCornersPerTriangle);
     }
 }
 

@@ -52,7 +52,8 @@ private:
     std::vector<std::uint32_t> corners_;
     std::vector<EffectQuad> quads_;
     std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
-    std::vector<unsigned> warmed_;         ///< the features of the shaders this shot has built
+    /// The features and textures of the shaders this shot has built.
+    std::vector<std::pair<unsigned, const Texture*>> warmed_;
     std::deque<std::pair<Environment, MeshPtr>> skies_;
 };
 
