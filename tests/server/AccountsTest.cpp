@@ -1,6 +1,7 @@
 #include "ApiFixture.h"
 #include "foundation/record/GameClient.h"
 #include "server/Admin.h"
+#include "server/storage/Sqlite.h"
 
 namespace redoubt {
 namespace {
@@ -49,6 +50,55 @@ TEST_F(Accounts, AreRestoredOnlyWithTheirOwnPasswordWhichIsNotStored) {
 
     api_.reset();
     EXPECT_THAT(ReadFile(folder_ / "server.db"), testing::AllOf(HasSubstr(player.Id), Not(HasSubstr(password))));
+}
+
+TEST_F(Accounts, StoredBeforeTheServerHadAKeyStillLogInAndRestore) {
+    const Account player = Register({{"gold", 5}});
+    const std::string password = player.UserName.substr(8);
+    const std::string salt(32, 'a');
+    const std::string plain = salt + '$' + crypto::ToHex(crypto::DeriveKey(password, crypto::AsBytes(salt), 1000, 20));
+    api_.reset();
+    {
+        Sqlite sql(folder_ / "server.db");
+        sql.Run("UPDATE players SET password_hash = ?", plain);
+        sql.RunScript("PRAGMA user_version = 3");
+    }
+    std::filesystem::remove(folder_ / "server.key");
+
+    Restart();
+    EXPECT_EQ(Send("GET", "later/" + player.Id, "", {}, &player).Status, HttpStatus::Ok);
+    EXPECT_EQ(json::parse(Get(RestorePath(player))).at("gold"), 5);
+    EXPECT_EQ(std::filesystem::status(folder_ / "server.key").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    api_.reset();
+    Sqlite sql(folder_ / "server.db");
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 4);
+    SqlRows stored = sql.Query("SELECT password_hash FROM players");
+    ASSERT_TRUE(stored.Next());
+    EXPECT_THAT(stored.Text(), testing::AllOf(testing::StartsWith(salt + '$'), Not(HasSubstr(plain.substr(33)))));
+}
+
+TEST_F(Accounts, AreRefusedRatherThanLostWithoutTheirDatabasesKey) {
+    const Account player = Register();
+    const std::filesystem::path key = folder_ / "server.key";
+    const std::string right = ReadFile(key);
+    api_.reset();
+
+    std::filesystem::remove(key);
+    EXPECT_THAT([&] { Restart(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(key.string() + " is missing")));
+    EXPECT_FALSE(FileExists(key)) << "a new key would lock every player out";
+    WriteFile(key, right.substr(1));
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(key.string() + " holds 31")));
+
+    WriteFile(key, std::string(32, 'k'));
+    Restart();
+    EXPECT_EQ(Send("GET", "later/" + player.Id, "", {}, &player).Status, HttpStatus::Unauthorized);
+    EXPECT_EQ(Get(RestorePath(player)), "none");
+
+    WriteFile(key, right);
+    Restart();
+    EXPECT_EQ(Send("GET", "later/" + player.Id, "", {}, &player).Status, HttpStatus::Ok);
 }
 
 TEST_F(Accounts, ThrottleWrongPasswords) {

@@ -351,7 +351,7 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         EXPECT_EQ(tables.PlayerByNumber(4).value().LaterBatch, 0);
     });
     Sqlite sql(folder / "server.db");
-    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 3);
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 4);
     EXPECT_EQ(sql.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%score%'"), 0);
     EXPECT_EQ(
         sql.Scalar("SELECT count(*) FROM players WHERE shield_until = json_extract(record, '$.shield_finish_time')"),

@@ -45,7 +45,11 @@ std::filesystem::path Store::SetAside(const std::filesystem::path& dataDir) {
 }
 
 Store::Store(const std::filesystem::path& dataDir)
-    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName), file_(dataDir / kFileName) {
+    : sql_(MakeRoomForFile(dataDir)),
+      // A new key over keyed hashes would lock every player out.
+      key_(dataDir, !HasKeyedHashes(sql_)),
+      checkpointer_(dataDir / kFileName),
+      file_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;
                       PRAGMA synchronous = FULL;
                       PRAGMA wal_autocheckpoint = 16000; -- pages
@@ -57,7 +61,7 @@ Store::Store(const std::filesystem::path& dataDir)
     thread_ = std::jthread([this](const std::stop_token& stop) {
         for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
     });
-    Transact([](Tables& tables) { tables.Prepare(); });
+    Transact([this](Tables& tables) { tables.Prepare(key_); });
     readers_.push_back(OpenReader(file_));
 }
 
