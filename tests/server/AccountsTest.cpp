@@ -1,6 +1,7 @@
 #include "ApiFixture.h"
 #include "foundation/record/GameClient.h"
 #include "server/Admin.h"
+#include "server/api/RestorePassword.h"
 #include "server/storage/Sqlite.h"
 
 namespace redoubt {
@@ -61,7 +62,7 @@ TEST_F(Accounts, StoredBeforeTheServerHadAKeyStillLogInAndRestore) {
     {
         Sqlite sql(folder_ / "server.db");
         sql.Run("UPDATE players SET password_hash = ?", plain);
-        sql.RunScript("PRAGMA user_version = 3");
+        sql.RunScript("DROP TABLE password_key; PRAGMA user_version = 3;");
     }
     std::filesystem::remove(folder_ / "server.key");
 
@@ -75,7 +76,10 @@ TEST_F(Accounts, StoredBeforeTheServerHadAKeyStillLogInAndRestore) {
     EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 4);
     SqlRows stored = sql.Query("SELECT password_hash FROM players");
     ASSERT_TRUE(stored.Next());
-    EXPECT_THAT(stored.Text(), testing::AllOf(testing::StartsWith(salt + '$'), Not(HasSubstr(plain.substr(33)))));
+    const std::string keyed = stored.Text();
+    EXPECT_THAT(keyed, testing::AllOf(testing::StartsWith(salt + '$'), Not(HasSubstr(plain.substr(33)))));
+    EXPECT_TRUE(PasswordMatches(password, keyed, PasswordKey(folder_.Location(), false)));
+    EXPECT_FALSE(PasswordMatches(password, keyed, PasswordKey(TemporaryFolder().Location(), true)));
 }
 
 TEST_F(Accounts, AreRefusedRatherThanLostWithoutTheirDatabasesKey) {
@@ -84,17 +88,14 @@ TEST_F(Accounts, AreRefusedRatherThanLostWithoutTheirDatabasesKey) {
     const std::string right = ReadFile(key);
     api_.reset();
 
-    std::filesystem::remove(key);
-    EXPECT_THAT([&] { Restart(); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr(key.string() + " is missing")));
-    EXPECT_FALSE(FileExists(key)) << "a new key would lock every player out";
-    WriteFile(key, right.substr(1));
-    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(key.string() + " holds 31")));
-
-    WriteFile(key, std::string(32, 'k'));
-    Restart();
-    EXPECT_EQ(Send("GET", "later/" + player.Id, "", {}, &player).Status, HttpStatus::Unauthorized);
-    EXPECT_EQ(Get(RestorePath(player)), "none");
+    const std::pair<std::optional<std::string>, std::string> kWrongKeys[] = {
+        {std::nullopt, " is missing"}, {right.substr(1), " holds 31 bytes"}, {std::string(32, 'k'), " is not the key"}};
+    for (const auto& [bytes, problem] : kWrongKeys) {
+        std::filesystem::remove(key);
+        if (bytes) WriteFile(key, *bytes);
+        EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<UnusableKey>(HasSubstr(key.string() + problem)));
+        EXPECT_EQ(FileExists(key), bytes.has_value()) << "a new key would lock every player out";
+    }
 
     WriteFile(key, right);
     Restart();

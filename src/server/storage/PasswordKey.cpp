@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kFileName = "server.key";
 constexpr std::size_t kKeySize = 32;
+constexpr const char* kPutBack = "put back the copy that was backed up with the database";
 
 std::runtime_error SystemError(const std::filesystem::path& file, std::string_view action) {
     return std::runtime_error(
@@ -48,23 +49,19 @@ std::filesystem::path PasswordKey::File(const std::filesystem::path& dataDir) {
     return dataDir / kFileName;
 }
 
-PasswordKey::PasswordKey(const std::filesystem::path& dataDir, bool mayMake) {
-    const std::filesystem::path file = File(dataDir);
-    if (!FileExists(file)) {
+PasswordKey::PasswordKey(const std::filesystem::path& dataDir, bool mayMake) : file_(File(dataDir)) {
+    if (!FileExists(file_)) {
         if (!mayMake) {
-            throw std::runtime_error(
-                fmt::format("{} is missing, and the accounts in the server's database cannot log in without it: put "
-                            "back the copy that was backed up with the database",
-                            file.string()));
+            throw UnusableKey(
+                fmt::format("{} is missing, and the accounts in the server's database cannot log in without it: {}",
+                            file_.string(), kPutBack));
         }
-        MakeKeyFile(file);
+        MakeKeyFile(file_);
     }
-    const std::string bytes = ReadFile(file);
+    const std::string bytes = ReadFile(file_);
     if (bytes.size() != kKeySize) {
-        throw std::runtime_error(
-            fmt::format("{} holds {} bytes where the server's key has {}: put back the copy that "
-                        "was backed up with the database",
-                        file.string(), bytes.size(), kKeySize));
+        throw UnusableKey(fmt::format("{} holds {} bytes where the server's key has {}: {}", file_.string(),
+                                      bytes.size(), kKeySize, kPutBack));
     }
     key_.assign(bytes.begin(), bytes.end());
 }
@@ -72,6 +69,15 @@ PasswordKey::PasswordKey(const std::filesystem::path& dataDir, bool mayMake) {
 std::string PasswordKey::Keyed(std::string_view unkeyedHash) const {
     const std::string_view salt = unkeyedHash.substr(0, unkeyedHash.find('$'));
     return fmt::format("{}${}", salt, crypto::ToHex(crypto::HmacSha256(key_, crypto::AsBytes(unkeyedHash))));
+}
+
+std::string PasswordKey::Check() const {
+    return crypto::ToHex(crypto::HmacSha256(key_, crypto::AsBytes("the key of the password hashes")));
+}
+
+void PasswordKey::ExpectCheck(std::string_view check) const {
+    if (crypto::SecretsEqual(crypto::AsBytes(Check()), crypto::AsBytes(check))) return;
+    throw UnusableKey(fmt::format("{} is not the key of the server's database: {}", file_.string(), kPutBack));
 }
 
 } // namespace redoubt

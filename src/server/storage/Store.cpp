@@ -31,16 +31,20 @@ bool Store::Exists(const std::filesystem::path& dataDir) {
 }
 
 std::filesystem::path Store::SetAside(const std::filesystem::path& dataDir) {
-    constexpr std::array kParts = {"-wal", "-shm", ""};
+    // The key goes along, since the accounts in the copy need it, and the new database makes its own.
+    constexpr std::array kParts = {"-wal", "-shm", ".key", ""};
     const std::string file = dataDir / kFileName;
     const auto taken = [&](const std::string& name) {
         return std::ranges::any_of(kParts, [&](const char* part) { return std::filesystem::exists(name + part); });
+    };
+    const auto current = [&](std::string_view part) {
+        return part == ".key" ? PasswordKey::File(dataDir).string() : file + std::string(part);
     };
     // An earlier damaged copy may be the only one of some accounts, and a log must not be joined to another database.
     std::string aside = file + ".damaged";
     for (int copy = 2; taken(aside); ++copy) aside = fmt::format("{}.damaged{}", file, copy);
     for (const char* part : kParts)
-        if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, aside + part);
+        if (std::filesystem::exists(current(part))) std::filesystem::rename(current(part), aside + part);
     return aside;
 }
 

@@ -23,8 +23,8 @@ namespace redoubt {
 class Store {
 public:
     static bool Exists(const std::filesystem::path& dataDir);
-    /// Renames the database and its log, which nobody may have open, to a name that no earlier one has. Returns that
-    /// name.
+    /// Renames the database, its log and its key, which nobody may have open, to a name that no earlier one has.
+    /// Returns that name.
     static std::filesystem::path SetAside(const std::filesystem::path& dataDir);
 
     /// Makes the folder, the database and its key when they are missing, and keys the password hashes of an older

@@ -131,13 +131,18 @@ void Tables::Prepare(const PasswordKey& key) {
     if (version == 0) sql_.RunScript(kSchema);
     if (version == 1) sql_.RunScript(kFromFirstVersion);
     if (version < 3) sql_.RunScript(kFromSecondVersion);
-    if (version < kKeyedVersion) KeyPasswordHashes(key);
+    if (version < kKeyedVersion) {
+        KeyPasswordHashes(key);
+    } else {
+        SqlRows check = sql_.Query("SELECT digest FROM password_key");
+        key.ExpectCheck(check.Next() ? check.Text() : "");
+    }
     prepared_ = true;
     ReadBoards();
 }
 
 /// The third version kept each password's plain salted hash. A MAC of that needs no password, so every account keeps
-/// its own.
+/// its own. The database keeps the key's check too.
 void Tables::KeyPasswordHashes(const PasswordKey& key) {
     std::vector<std::pair<int, std::string>> hashes;
     for (SqlRows rows = sql_.Query("SELECT number, password_hash FROM players WHERE ifnull(password_hash, '') <> ''");
@@ -147,6 +152,8 @@ void Tables::KeyPasswordHashes(const PasswordKey& key) {
     }
     for (const auto& [number, hash] : hashes)
         sql_.Run("UPDATE players SET password_hash = ? WHERE number = ?", hash, number);
+    sql_.RunScript("CREATE TABLE password_key (digest TEXT NOT NULL)");
+    sql_.Run("INSERT INTO password_key VALUES (?)", key.Check());
     sql_.Run(fmt::format("PRAGMA user_version = {}", kKeyedVersion));
 }
 
