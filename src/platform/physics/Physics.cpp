@@ -39,7 +39,12 @@ void PrepareMovers(BulletWorld& bullet) {
         else if (Rigidbody* driver = body->Driver.Get())
             driver->Velocity = driver->AngularVelocity = Vec3(0);
     }
-    std::ranges::stable_sort(bullet.Simulated, {}, Depth);
+    // Each depth is a walk up the tree, so it is found once a body rather than at every comparison.
+    std::vector<std::pair<int, BulletBody*>> byDepth;
+    byDepth.reserve(bullet.Simulated.size());
+    for (BulletBody* body : bullet.Simulated) byDepth.emplace_back(Depth(body), body);
+    std::ranges::stable_sort(byDepth, {}, &std::pair<int, BulletBody*>::first);
+    std::ranges::transform(byDepth, bullet.Simulated.begin(), &std::pair<int, BulletBody*>::second);
 }
 
 /// Bullet pairs bodies as they join, so a changed rule reaches the simulated ones when they join again.

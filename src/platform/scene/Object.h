@@ -12,6 +12,8 @@
 
 namespace redoubt {
 
+class Widget;
+
 /// A named place in a world's tree that holds components. Made by World::Create or AddChild; owned by the world.
 class Object final : public Referable {
 public:
@@ -112,6 +114,9 @@ private:
     Object* parent_;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The first widget among the components. The interface looks for it on every object that it shows, each frame,
+    /// and a search of the components costs a failed cast for each.
+    Widget* widget_ = nullptr;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool active_ = true;
@@ -137,15 +142,22 @@ T& Object::Add(Args&&... args) {
                            !requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; }};
 // clang-format on
 T* component = new T(std::forward<Args>(args)...);
+if constexpr (std::is_base_of_v<Widget, T>) {
+    if (!widget_) widget_ = component;
+}
 Attach(std::unique_ptr<Component>(component), kSteps);
 return *component;
 }
 
 template <class T>
 T* Object::Get() const {
-    for (const auto& component : components_)
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
-    return nullptr;
+    if constexpr (std::is_same_v<std::remove_const_t<T>, Widget>) {
+        return widget_;
+    } else {
+        for (const auto& component : components_)
+            if (T* match = dynamic_cast<T*>(component.get())) return match;
+        return nullptr;
+    }
 }
 
 template <class T>

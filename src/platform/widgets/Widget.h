@@ -84,13 +84,19 @@ private:
     friend class WidgetTree;
     friend class TouchRouter;
     friend class Widgets;
+    friend class WidgetRoot;
 
     int fingers_ = 0;
     bool hovered_ = false;
+    /// Set by WidgetRoot alone; the tree asks it of every object that it walks.
+    bool isRoot_ = false;
 };
 
 /// The top of a tree of widgets; its parent is the screen. Roots are ordered by `Depth`.
 class WidgetRoot final : public Widget {
+public:
+    WidgetRoot() { isRoot_ = true; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,17 +1,13 @@
 #include "platform/widgets/WidgetTree.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <limits>
 
 #include "platform/scene/World.h"
 #include "platform/widgets/Widgets.h"
 
 namespace redoubt {
 namespace {
-
-bool IsRoot(const Widget* widget) {
-    return widget && typeid(*widget) == typeid(WidgetRoot);
-}
 
 int DepthOf(const Widget* widget) {
     return widget ? widget->Depth : 0;
@@ -54,15 +50,25 @@ void WidgetTree::Collect(const Object& object, Widget* widget, const Placement& 
         placed.push_back({widget, placement});
     }
 
-    std::vector<std::pair<const Object*, Widget*>> children;
-    for (const Object* child : object.Children()) {
-        if (!child->IsActive()) continue;
-        if (Widget* childWidget = child->Get<Widget>(); !IsRoot(childWidget)) children.emplace_back(child, childWidget);
-    }
-    const auto depth = [](const auto& child) { return DepthOf(child.second); };
-    if (!std::ranges::is_sorted(children, {}, depth)) std::ranges::stable_sort(children, {}, depth);
-
     const Placement inside = Inside(placement, widget);
+    const auto isWalked = [](const Object* child) { return child->IsActive() && !IsRoot(child->Get<Widget>()); };
+    // Most siblings keep the tree's order, and those are walked without a list of their own.
+    int lastDepth = std::numeric_limits<int>::min();
+    const bool isInOrder = std::ranges::all_of(object.Children(), [&](const Object* child) {
+        if (!isWalked(child)) return true;
+        const int depth = DepthOf(child->Get<Widget>());
+        return depth >= std::exchange(lastDepth, depth);
+    });
+    if (isInOrder) {
+        for (const Object* child : object.Children())
+            if (isWalked(child)) Collect(*child, child->Get<Widget>(), inside, purpose, placed);
+        return;
+    }
+
+    std::vector<std::pair<const Object*, Widget*>> children;
+    for (const Object* child : object.Children())
+        if (isWalked(child)) children.emplace_back(child, child->Get<Widget>());
+    std::ranges::stable_sort(children, {}, [](const auto& child) { return DepthOf(child.second); });
     for (const auto& [child, childWidget] : children) Collect(*child, childWidget, inside, purpose, placed);
 }
 

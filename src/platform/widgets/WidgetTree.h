@@ -33,6 +33,7 @@ public:
     static Widget* HitTest(const std::vector<PlacedWidget>& widgets, Vec2 pixel);
 
 private:
+    static bool IsRoot(const Widget* widget) { return widget && widget->isRoot_; }
     static Placement PlaceScreen(Vec2 pixels);
     static Placement PlaceIn(const Placement& parent, const Object& object, const Widget* widget);
     static Placement Inside(Placement placement, const Widget* widget);

@@ -64,7 +64,8 @@ const Patch& Artwork::SpriteAt(const SpriteSource& source, Vec2 pixels) {
 
 Patch Artwork::Make(const SpriteSource& source, glm::ivec2 pixels) {
     if (!source.Baked.empty()) {
-        const auto picture = std::make_shared<Texture>(Image::Load(source.Baked));
+        std::optional<Image> read = std::exchange(source.FirstRead, std::nullopt);
+        const auto picture = std::make_shared<Texture>(read ? std::move(*read) : Image::Load(source.Baked));
         picture->Mipmaps = pixels.x > 0;
         return {picture, {0, 0, 1, 1}, source.Size};
     }

@@ -74,7 +74,7 @@ SpriteSource SpriteLibrary::Load(std::string_view name) {
         source.Size = source.Vector.emplace(file).Size();
     } else {
         // Reading it whole is what shows that it is sound.
-        const Image picture = Image::Load(file);
+        Image& picture = source.FirstRead.emplace(Image::Load(file));
         source.Baked = file;
         source.Size = {picture.Width(), picture.Height()};
     }

@@ -18,6 +18,9 @@ struct SpriteSource {
     std::optional<Svg> Vector;
     /// The file of a baked picture. Its pixels are read by whoever draws it, so that they can be let go of.
     Path Baked;
+    /// The pixels of the read that found the baked picture sound, for the first that draws it to take: a loading
+    /// screen's picture takes tens of milliseconds to decode, and it is drawn as soon as it is found.
+    mutable std::optional<Image> FirstRead;
     char32_t Icon = 0;
 };
 
