@@ -92,7 +92,7 @@ void Game::SkipTime(int seconds) {
 void Game::StartEmbeddedServer() {
     // The player's record is in the preferences too, and a server that does not know it is told again.
     if (const auto damage = SetDamagedDatabaseAside(options_.DataFolder()))
-        Log::Error("The built-in server starts afresh, because its database is damaged: " + *damage);
+        Log::Error("The built-in server starts afresh, because its database is damaged or lost its key: " + *damage);
     server_ = std::make_unique<GameServer>(ServerOptions{.DataDir = options_.DataFolder(),
                                                          .ContentDir = ContentPath(),
                                                          .CipherPassword = settings_.CipherPassword,

@@ -20,6 +20,11 @@ void ChangePlayer(const std::filesystem::path& dataDir, std::string_view name, a
     });
 }
 
+std::string SetAside(const std::filesystem::path& dataDir, const std::exception& damage) {
+    const std::filesystem::path aside = Store::SetAside(dataDir);
+    return fmt::format("{}; the database is kept as {}", damage.what(), aside.filename().string());
+}
+
 } // namespace
 
 void SetPlayerLocked(const std::filesystem::path& dataDir, std::string_view player, bool locked) {
@@ -32,8 +37,9 @@ std::optional<std::string> SetDamagedDatabaseAside(const std::filesystem::path& 
         Store(dataDir).Transact([](Tables& tables) { tables.Verify(); });
         return std::nullopt;
     } catch (const DamagedDatabase& damage) {
-        const std::filesystem::path aside = Store::SetAside(dataDir);
-        return fmt::format("{}; it is kept as {}", damage.what(), aside.filename().string());
+        return SetAside(dataDir, damage);
+    } catch (const UnusableKey& damage) { // No account in the database can log in.
+        return SetAside(dataDir, damage);
     }
 }
 

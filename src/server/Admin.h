@@ -14,9 +14,10 @@ void SetPlayerLocked(const std::filesystem::path& dataDir, std::string_view play
 /// The player's game fetches the text at its next start.
 void SendSupportAnswer(const std::filesystem::path& dataDir, std::string_view player, std::string_view text);
 
-/// For a server without a keeper, which must not be running: renames a damaged database to "server.db.damaged" (or
-/// "server.db.damaged2" and so on, when an earlier one is still there), so that the next start makes a new one. Returns
-/// what was wrong and where the database went, or nothing. Any other trouble throws.
+/// For a server without a keeper, which must not be running: renames a damaged database, or one whose key is missing or
+/// damaged, to "server.db.damaged" (or "server.db.damaged2" and so on, when an earlier one is still there), with its
+/// key, so that the next start makes a new pair. Returns what was wrong and where the database went, or nothing. Any
+/// other trouble throws.
 std::optional<std::string> SetDamagedDatabaseAside(const std::filesystem::path& dataDir);
 
 } // namespace redoubt

@@ -113,7 +113,7 @@ TEST_P(DamagedFile, CostsNoProgress) {
         id = Account::MainId();
     }
     ASSERT_TRUE(FileExists(sound / GetParam()));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sound), {}), 8) << "a new file needs its row below";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sound), {}), 9) << "a new file needs its row below";
 
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.Name);
@@ -123,7 +123,7 @@ TEST_P(DamagedFile, CostsNoProgress) {
 
         PlayedGame game({.DataDir = data, .HideTutorial = true});
         RunScript(game, kStart + std::string("expect record gold 777"));
-        if (file.filename() == "server.db")
+        if (file.filename() == "server.db" || file.filename() == "server.key")
             RunScript(game, std::string("restart\n") + kStart + "expect record gold 777"); // It registers again.
         else
             EXPECT_EQ(Account::MainId(), id);
@@ -133,7 +133,7 @@ TEST_P(DamagedFile, CostsNoProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Mishap, DamagedFile,
                          testing::Values("prefs.json", "prefs.json.bak", "commondb.dat", "Dicen.txt", "server.db",
-                                         "outbox.jsonl", "remote-config.json", "remote-config.cache"));
+                                         "server.key", "outbox.jsonl", "remote-config.json", "remote-config.cache"));
 
 TEST(Mishap, LosingBothCopiesOfThePreferencesLeavesTheServersRecordAlone) {
     const SharedServer server;

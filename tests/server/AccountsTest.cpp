@@ -1,6 +1,8 @@
 #include "ApiFixture.h"
 #include "foundation/record/GameClient.h"
 #include "server/Admin.h"
+#include "server/api/RestorePassword.h"
+#include "server/storage/Sqlite.h"
 
 namespace redoubt {
 namespace {
@@ -49,6 +51,55 @@ TEST_F(Accounts, AreRestoredOnlyWithTheirOwnPasswordWhichIsNotStored) {
 
     api_.reset();
     EXPECT_THAT(ReadFile(folder_ / "server.db"), testing::AllOf(HasSubstr(player.Id), Not(HasSubstr(password))));
+}
+
+TEST_F(Accounts, StoredBeforeTheServerHadAKeyStillLogInAndRestore) {
+    const Account player = Register({{"gold", 5}});
+    const std::string password = player.UserName.substr(8);
+    const std::string salt(32, 'a');
+    const std::string plain = salt + '$' + crypto::ToHex(crypto::DeriveKey(password, crypto::AsBytes(salt), 1000, 20));
+    api_.reset();
+    {
+        Sqlite sql(folder_ / "server.db");
+        sql.Run("UPDATE players SET password_hash = ?", plain);
+        sql.RunScript("DROP TABLE password_key; PRAGMA user_version = 3;");
+    }
+    std::filesystem::remove(folder_ / "server.key");
+
+    Restart();
+    EXPECT_EQ(Send("GET", "later/" + player.Id, "", {}, &player).Status, HttpStatus::Ok);
+    EXPECT_EQ(json::parse(Get(RestorePath(player))).at("gold"), 5);
+    EXPECT_EQ(std::filesystem::status(folder_ / "server.key").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    api_.reset();
+    Sqlite sql(folder_ / "server.db");
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 4);
+    SqlRows stored = sql.Query("SELECT password_hash FROM players");
+    ASSERT_TRUE(stored.Next());
+    const std::string keyed = stored.Text();
+    EXPECT_THAT(keyed, testing::AllOf(testing::StartsWith(salt + '$'), Not(HasSubstr(plain.substr(33)))));
+    EXPECT_TRUE(PasswordMatches(password, keyed, PasswordKey(folder_.Location(), false)));
+    EXPECT_FALSE(PasswordMatches(password, keyed, PasswordKey(TemporaryFolder().Location(), true)));
+}
+
+TEST_F(Accounts, AreRefusedRatherThanLostWithoutTheirDatabasesKey) {
+    const Account player = Register();
+    const std::filesystem::path key = folder_ / "server.key";
+    const std::string right = ReadFile(key);
+    api_.reset();
+
+    const std::pair<std::optional<std::string>, std::string> kWrongKeys[] = {
+        {std::nullopt, " is missing"}, {right.substr(1), " holds 31 bytes"}, {std::string(32, 'k'), " is not the key"}};
+    for (const auto& [bytes, problem] : kWrongKeys) {
+        std::filesystem::remove(key);
+        if (bytes) WriteFile(key, *bytes);
+        EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<UnusableKey>(HasSubstr(key.string() + problem)));
+        EXPECT_EQ(FileExists(key), bytes.has_value()) << "a new key would lock every player out";
+    }
+
+    WriteFile(key, right);
+    Restart();
+    EXPECT_EQ(Send("GET", "later/" + player.Id, "", {}, &player).Status, HttpStatus::Ok);
 }
 
 TEST_F(Accounts, ThrottleWrongPasswords) {

@@ -171,6 +171,7 @@ TEST(Store, OpensAWeekWithTheScoresAlreadyNotedForIt) {
 }
 
 TEST(Store, ADamagedDatabaseIsSetAsideWithoutReplacingOneSetAsideBefore) {
+    using testing::AllOf;
     using testing::HasSubstr;
     using testing::Optional;
     const TemporaryFolder folder;
@@ -190,6 +191,21 @@ TEST(Store, ADamagedDatabaseIsSetAsideWithoutReplacingOneSetAsideBefore) {
     EXPECT_EQ(ReadFile(folder / "server.db.damaged"), "first damage");
     EXPECT_EQ(ReadFile(folder / "server.db.damaged2"), "second damage");
     EXPECT_FALSE(Store::Exists(folder.Location()));
+
+    // Its accounts are as good as lost without their key, which goes along when it is there.
+    {
+        Store store(folder.Location());
+        AddPlayers(store, {7});
+    }
+    const std::string wrongKey(32, 'k');
+    WriteFile(folder / "server.key", wrongKey);
+    EXPECT_THAT(SetDamagedDatabaseAside(folder.Location()),
+                Optional(AllOf(HasSubstr("server.key is not the key"), HasSubstr("server.db.damaged3"))));
+    EXPECT_EQ(ReadFile(folder / "server.db.damaged3.key"), wrongKey);
+    std::filesystem::remove(folder / "server.db.damaged3.key");
+    std::filesystem::rename(folder / "server.db.damaged3", folder / "server.db");
+    EXPECT_THAT(SetDamagedDatabaseAside(folder.Location()), Optional(HasSubstr("server.key is missing")));
+    EXPECT_FALSE(FileExists(folder / "server.key"));
 }
 
 /// How the first version stored players and boards, and answered from them.
@@ -351,7 +367,7 @@ TEST(Store, RanksAFirstVersionDatabaseAsItDid) {
         EXPECT_EQ(tables.PlayerByNumber(4).value().LaterBatch, 0);
     });
     Sqlite sql(folder / "server.db");
-    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 3);
+    EXPECT_EQ(sql.Scalar("PRAGMA user_version"), 4);
     EXPECT_EQ(sql.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%score%'"), 0);
     EXPECT_EQ(
         sql.Scalar("SELECT count(*) FROM players WHERE shield_until = json_extract(record, '$.shield_finish_time')"),

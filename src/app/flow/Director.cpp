@@ -3,6 +3,8 @@
 #include "app/Scenes.h"
 #include "battle/flow/WidgetLoadBase.h"
 #include "game/GameManager.h"
+#include "platform/render/model/ModelLibrary.h"
+#include "platform/widgets/Widgets.h"
 #include "screens/home/WidgetSplashScreen.h"
 #include "ui/GUIManager.h"
 
@@ -35,6 +37,12 @@ bool Director::IsAwayOnStrike() const {
 
 void Director::Update() {
     const GUIManager& gui = *GUIManager::Me;
+    // The loading screen's picture decodes, and the level builds, on other threads while the screen fades in.
+    if (GUIManager::IsIn(SECTION::LoadOpponentBase)) {
+        const int region = GameManager::Opponent.region_id;
+        GetWorld().Get<Widgets>().PrefetchSprite(LoadingScreen::SplashOf(region));
+        GetWorld().Get<ModelLibrary>().Prepare(LevelScene(region));
+    }
     if (GUIManager::IsIn(SECTION::SplashScreen)) {
         WatchSplash();
     } else if (AsyncOpLevel && GUIManager::IsIn(SECTION::LoadOpponentBase)) {

@@ -29,8 +29,12 @@ void LoadingScreen::SetPercent(float percent) {
     progress->SetValue(std::max(percent, 0.01f));
 }
 
+std::string LoadingScreen::SplashOf(int regionId) {
+    return Format("splash {0}", regionId - 1);
+}
+
 void LoadingScreen::ShowRegion(int regionId) {
-    const std::string splash = Format("splash {0}", regionId - 1);
+    const std::string splash = SplashOf(regionId);
     if (System<Widgets>().HasSprite(splash)) texMainSplash->SpriteName = splash;
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// 0..1; more counts as full.
     void SetPercent(float percent);
+    /// The name of a region's picture; the region counts from 1.
+    static std::string SplashOf(int regionId);
 
 protected:
     /// The region counts from 1.

@@ -98,6 +98,10 @@ bool Widgets::HasSprite(std::string_view name) {
     return name == kSolidSprite || artwork_->Sprites().Has(name);
 }
 
+void Widgets::PrefetchSprite(std::string_view name) {
+    artwork_->Sprites().Prefetch(name);
+}
+
 WidgetTree Widgets::Tree() const {
     return {roots_, ScreenPixels()};
 }

@@ -48,6 +48,8 @@ public:
     /// Lets go of a finger without a click; it presses nothing more until it is lifted.
     void CancelTouch(int fingerId);
     bool HasSprite(std::string_view name);
+    /// See SpriteLibrary::Prefetch.
+    void PrefetchSprite(std::string_view name);
     Artwork& Art() { return *artwork_; }
 
 private:

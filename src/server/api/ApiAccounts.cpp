@@ -56,7 +56,7 @@ ApiReply Api::Register(const Call& call) {
     const std::string password = NewRestorePassword();
     Player player;
     player.Id = crypto::ToHex(crypto::RandomBytes(kIdBytes));
-    player.PasswordHash = HashPassword(password);
+    player.PasswordHash = HashPassword(password, store_.Key());
 
     std::string userName;
     ApiReply reply = Transact(call, [&](Tables& tables) {
@@ -128,7 +128,8 @@ ApiReply Api::Restore(const Call& call) {
         tables.Save(*player);
         passwordHash = player->PasswordHash;
     });
-    if (passwordHash.empty() || !PasswordMatches(userName.substr(prefix.size()), passwordHash)) return {kNone};
+    if (passwordHash.empty() || !PasswordMatches(userName.substr(prefix.size()), passwordHash, store_.Key()))
+        return {kNone};
 
     std::string id;
     parsed = store_.ReadRecord(number);

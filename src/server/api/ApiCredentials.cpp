@@ -51,9 +51,9 @@ Api::Verdict Api::Verify(const Credential& credential, std::int64_t now) {
 
     // Outside any transaction, since the hash is slow on purpose.
     const std::string prefix = GameClient::ClientNoToInvID(player->Number) + '-';
-    const bool right =
-        credential.UserName.starts_with(prefix) &&
-        PasswordMatches(std::string_view(credential.UserName).substr(prefix.size()), player->PasswordHash);
+    const bool right = credential.UserName.starts_with(prefix) &&
+                       PasswordMatches(std::string_view(credential.UserName).substr(prefix.size()),
+                                       player->PasswordHash, store_.Key());
 
     if (!right || counted > 0) {
         store_.Transact([&](Tables& tables) {

@@ -11,9 +11,9 @@ constexpr std::size_t kSaltSize = 16;
 constexpr std::size_t kHashSize = 20;
 constexpr int kIterations = 1000;
 
-std::string HashWithSalt(std::string_view password, std::string_view salt) {
+std::string HashWithSalt(std::string_view password, std::string_view salt, const PasswordKey& key) {
     const crypto::Bytes hash = crypto::DeriveKey(password, crypto::AsBytes(salt), kIterations, kHashSize);
-    return std::string(salt) + '$' + crypto::ToHex(hash);
+    return key.Keyed(std::string(salt) + '$' + crypto::ToHex(hash));
 }
 
 } // namespace
@@ -22,12 +22,12 @@ std::string NewRestorePassword() {
     return std::to_string(kLowestPassword + crypto::RandomBelow(kHighestPassword - kLowestPassword + 1));
 }
 
-std::string HashPassword(std::string_view password) {
-    return HashWithSalt(password, crypto::ToHex(crypto::RandomBytes(kSaltSize)));
+std::string HashPassword(std::string_view password, const PasswordKey& key) {
+    return HashWithSalt(password, crypto::ToHex(crypto::RandomBytes(kSaltSize)), key);
 }
 
-bool PasswordMatches(std::string_view password, std::string_view storedHash) {
-    const std::string hash = HashWithSalt(password, storedHash.substr(0, storedHash.find('$')));
+bool PasswordMatches(std::string_view password, std::string_view storedHash, const PasswordKey& key) {
+    const std::string hash = HashWithSalt(password, storedHash.substr(0, storedHash.find('$')), key);
     return crypto::SecretsEqual(crypto::AsBytes(hash), crypto::AsBytes(storedHash));
 }
 

@@ -31,21 +31,29 @@ bool Store::Exists(const std::filesystem::path& dataDir) {
 }
 
 std::filesystem::path Store::SetAside(const std::filesystem::path& dataDir) {
-    constexpr std::array kParts = {"-wal", "-shm", ""};
+    // The key goes along, since the accounts in the copy need it, and the new database makes its own.
+    constexpr std::array kParts = {"-wal", "-shm", ".key", ""};
     const std::string file = dataDir / kFileName;
     const auto taken = [&](const std::string& name) {
         return std::ranges::any_of(kParts, [&](const char* part) { return std::filesystem::exists(name + part); });
+    };
+    const auto current = [&](std::string_view part) {
+        return part == ".key" ? PasswordKey::File(dataDir).string() : file + std::string(part);
     };
     // An earlier damaged copy may be the only one of some accounts, and a log must not be joined to another database.
     std::string aside = file + ".damaged";
     for (int copy = 2; taken(aside); ++copy) aside = fmt::format("{}.damaged{}", file, copy);
     for (const char* part : kParts)
-        if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, aside + part);
+        if (std::filesystem::exists(current(part))) std::filesystem::rename(current(part), aside + part);
     return aside;
 }
 
 Store::Store(const std::filesystem::path& dataDir)
-    : sql_(MakeRoomForFile(dataDir)), checkpointer_(dataDir / kFileName), file_(dataDir / kFileName) {
+    : sql_(MakeRoomForFile(dataDir)),
+      // A new key over keyed hashes would lock every player out.
+      key_(dataDir, !HasKeyedHashes(sql_)),
+      checkpointer_(dataDir / kFileName),
+      file_(dataDir / kFileName) {
     sql_.RunScript(R"(PRAGMA journal_mode = WAL;
                       PRAGMA synchronous = FULL;
                       PRAGMA wal_autocheckpoint = 16000; -- pages
@@ -57,7 +65,7 @@ Store::Store(const std::filesystem::path& dataDir)
     thread_ = std::jthread([this](const std::stop_token& stop) {
         for (auto jobs = WaitForJobs(stop); !jobs.empty(); jobs = WaitForJobs(stop)) RunTogether(jobs);
     });
-    Transact([](Tables& tables) { tables.Prepare(); });
+    Transact([this](Tables& tables) { tables.Prepare(key_); });
     readers_.push_back(OpenReader(file_));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "server/storage/Checkpointer.h"
+#include "server/storage/PasswordKey.h"
 #include "server/storage/Sqlite.h"
 #include "server/storage/Tables.h"
 
@@ -22,12 +23,17 @@ namespace redoubt {
 class Store {
 public:
     static bool Exists(const std::filesystem::path& dataDir);
-    /// Renames the database and its log, which nobody may have open, to a name that no earlier one has. Returns that
-    /// name.
+    /// Renames the database, its log and its key, which nobody may have open, to a name that no earlier one has.
+    /// Returns that name.
     static std::filesystem::path SetAside(const std::filesystem::path& dataDir);
 
-    /// Makes the folder and the database when they are missing. Throws `std::runtime_error`.
+    /// Makes the folder, the database and its key when they are missing, and keys the password hashes of an older
+    /// database. Refuses a database whose hashes are keyed when the key is missing, rather than lose its accounts.
+    /// Throws `std::runtime_error`.
     explicit Store(const std::filesystem::path& dataDir);
+
+    /// What the stored password hashes are keyed with. Read once, at the start.
+    const PasswordKey& Key() const { return key_; }
 
     /// Runs `work` as one transaction, and returns once its changes are on disk. If it throws, nothing has changed.
     /// Any thread may call this, but `work` itself must not.
@@ -57,6 +63,7 @@ private:
     void Run(Job& job);
 
     Sqlite sql_;
+    const PasswordKey key_;
     Tables tables_{sql_};
     Checkpointer checkpointer_;
     std::mutex mutex_;

@@ -13,7 +13,9 @@
 namespace redoubt {
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
+/// The first whose password hashes are all keyed.
+constexpr int kKeyedVersion = 4;
 constexpr int kMaxListedNameLength = 40;
 /// Several times the longest list that the boards give, so that the leaders are always among them.
 constexpr std::size_t kMaxShown = 4096;
@@ -119,14 +121,40 @@ std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id) {
     return secret;
 }
 
-void Tables::Prepare() {
+bool HasKeyedHashes(Sqlite& sql) {
+    return sql.Scalar("PRAGMA user_version") >= kKeyedVersion;
+}
+
+void Tables::Prepare(const PasswordKey& key) {
     const std::int64_t version = sql_.Scalar("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("the server's database was written by a later version");
     if (version == 0) sql_.RunScript(kSchema);
     if (version == 1) sql_.RunScript(kFromFirstVersion);
-    if (version < kSchemaVersion) sql_.RunScript(kFromSecondVersion);
+    if (version < 3) sql_.RunScript(kFromSecondVersion);
+    if (version < kKeyedVersion) {
+        KeyPasswordHashes(key);
+    } else {
+        SqlRows check = sql_.Query("SELECT digest FROM password_key");
+        key.ExpectCheck(check.Next() ? check.Text() : "");
+    }
     prepared_ = true;
     ReadBoards();
+}
+
+/// The third version kept each password's plain salted hash. A MAC of that needs no password, so every account keeps
+/// its own. The database keeps the key's check too.
+void Tables::KeyPasswordHashes(const PasswordKey& key) {
+    std::vector<std::pair<int, std::string>> hashes;
+    for (SqlRows rows = sql_.Query("SELECT number, password_hash FROM players WHERE ifnull(password_hash, '') <> ''");
+         rows.Next();) {
+        const int number = rows.Int();
+        hashes.emplace_back(number, key.Keyed(rows.Text()));
+    }
+    for (const auto& [number, hash] : hashes)
+        sql_.Run("UPDATE players SET password_hash = ? WHERE number = ?", hash, number);
+    sql_.RunScript("CREATE TABLE password_key (digest TEXT NOT NULL)");
+    sql_.Run("INSERT INTO password_key VALUES (?)", key.Check());
+    sql_.Run(fmt::format("PRAGMA user_version = {}", kKeyedVersion));
 }
 
 void Tables::Refresh() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/storage/Boards.h"
+#include "server/storage/PasswordKey.h"
 #include "server/storage/Player.h"
 
 namespace redoubt {
@@ -45,6 +46,9 @@ struct PlayerSecret {
 /// Reads from what is committed, outside any transaction of `Tables`. Nothing for an unknown id.
 std::optional<PlayerSecret> ReadPlayerSecret(Sqlite& sql, std::string_view id);
 
+/// Whether the database's password hashes are keyed, which only a database without players may not know yet.
+bool HasKeyedHashes(Sqlite& sql);
+
 /// A player's record with the stored text that it was parsed from.
 struct ParsedRecord {
     std::string Json;
@@ -67,8 +71,8 @@ public:
     explicit Tables(Sqlite& sql) : sql_(sql) {}
 
     /// Creates the tables of a new database or brings an older one up to date, refuses one that a later version wrote,
-    /// and reads the boards.
-    void Prepare();
+    /// and reads the boards. An older one's password hashes get keyed with `key`.
+    void Prepare(const PasswordKey& key);
     /// Reads everything, which takes long in a big database. Throws `DamagedDatabase`.
     void Verify();
 
@@ -142,6 +146,7 @@ private:
 
     /// What `Add` and `Save` do besides writing the row.
     void Saved(Player& player, const std::string& name, int trophy, int shieldUntil);
+    void KeyPasswordHashes(const PasswordKey& key);
     void ReadBoards();
     std::optional<Player> ReadPlayer(SqlRows& row);
     RecordMap ParseRecord(const std::string& json);

@@ -45,8 +45,9 @@ Population::Population(const std::filesystem::path& dataDir, int count) {
     Random random;
     record_ = NewPlayerRecord(now, random);
 
-    Player player{.PasswordHash = HashPassword(kPassword), .Record = record_, .Week = WeekAt(now)};
-    Store(dataDir).Transact([&](Tables& tables) {
+    Store store(dataDir);
+    Player player{.PasswordHash = HashPassword(kPassword, store.Key()), .Record = record_, .Week = WeekAt(now)};
+    store.Transact([&](Tables& tables) {
         tables.SetOpenWeek(player.Week);
         for (int i = 0; i < count; ++i) {
             player.Id = ids_.emplace_back(fmt::format("{:016x}{:08x}", random.Next(), i));

@@ -33,7 +33,6 @@ Lamps ChooseLamps(const Shot& shot, Stage& stage, const MeshBounds& box) {
         lamps.Places[i] = {light.Owner().Position(), 1 / light.Range};
         lamps.Colors[i] = Rgb(light.Tint) * light.Intensity;
     }
-    if (shot.WarmsUp) lamps.Count = Lamps::kMost;
     return lamps;
 }
 

@@ -15,19 +15,25 @@ auto EntryFor(Copies& copies, const Pointer& source) {
     return std::pair(&entry->second, isNew);
 }
 
-/// Pictures are premultiplied on the way, so that filtering leaves no dark fringe.
+/// Pictures are premultiplied on the way, so that filtering leaves no dark fringe. An opaque one goes as it is: a loading
+/// screen's picture took ten milliseconds to copy and premultiply, and under one to upload.
 void UploadRows(const Texture& texture, Texture::Rows rows) {
     if (rows.First == rows.End) return;
     const std::span<const Pixel> all = texture.Picture().Pixels();
+    const auto width = static_cast<std::size_t>(texture.Width());
+    const std::size_t first = rows.First * width, count = (rows.End - rows.First) * width;
+    const std::span<const Pixel> changed = all.empty() ? all : all.subspan(first, count);
+    const bool asItIs =
+        !changed.empty() &&
+        (texture.HoldsData || std::ranges::all_of(changed, [](const Pixel& pixel) { return pixel.a == 255; }));
     // One to film into has no pixels, and is clear until it is filmed.
-    std::vector<Pixel> pixels =
-        all.empty()
-            ? std::vector<Pixel>(static_cast<std::size_t>(rows.End - rows.First) * texture.Width())
-            : std::vector<Pixel>(all.begin() + rows.First * texture.Width(), all.begin() + rows.End * texture.Width());
-    if (!texture.HoldsData)
+    std::vector<Pixel> pixels;
+    if (!asItIs) {
+        pixels = changed.empty() ? std::vector<Pixel>(count) : std::vector<Pixel>(changed.begin(), changed.end());
         for (Pixel& pixel : pixels) pixel = Premultiplied(pixel);
+    }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+                    asItIs ? changed.data() : pixels.data());
     if (texture.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kSkiesKept = 3;
 constexpr std::size_t kTrianglesPerFlush = 6000;
+constexpr std::size_t kCornersPerTriangle = 3;
 
 bool IsBlended(const Material& look) {
     return look.Blend != Material::Blending::Opaque || look.Tint.A < 1 || look.ThroughWalls;
@@ -61,6 +62,7 @@ int ScenePainter::Draw(const Shot& shot, Stage& stage, int height) {
     items_.clear();
     corners_.clear();
     prepared_.clear();
+    warmed_.clear();
     for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
         if (Shows(*renderer, shot)) Collect(*renderer, view, shot.Lens.Owner().Position());
     std::ranges::stable_sort(items_, {}, &Item::Order);
@@ -130,15 +132,26 @@ void ScenePainter::DrawItem(const Item& item, const Shot& shot, Stage& stage) {
     resources_.Bind(item.Renderer->Geometry);
     const bool patterned = resources_.IsPatterned(*item.Renderer->Geometry);
     const unsigned features = FeaturesFor(shot, look, lamps, patterned) | (blended ? kBlended : 0u);
-    // Each number of lamps is a shader of its own, which a software renderer builds at its first draw. Those with fewer
-    // are drawn first, for the later muzzle flash that reaches this mesh alone; the last draw covers them.
-    if (shot.WarmsUp && !blended && lamps.Count == Lamps::kMost)
-        for (const unsigned fewer : {kSecondLamp | kThirdLamp, unsigned{kThirdLamp}})
-            DrawWith(item, shot, features & ~fewer, lamps);
-    DrawWith(item, shot, features, lamps);
+    if (shot.WarmsUp && !blended && !look.Unlit) WarmLamps(item, shot, features);
+    DrawWith(item, shot, features, lamps, item.Count);
 }
 
-void ScenePainter::DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps) {
+void ScenePainter::WarmLamps(const Item& item, const Shot& shot, unsigned features) {
+    constexpr unsigned kLampsUpTo[] = {0, kLamps, kLamps | kSecondLamp, kLamps | kSecondLamp | kThirdLamp};
+    const unsigned dark = features & ~kLampsUpTo[Lamps::kMost];
+    // The renderer builds a shader anew for each kind of texture it samples, too.
+    const Texture* texture = item.Renderer->Look->MainTexture.get();
+    warmed_.emplace_back(features, texture);
+    for (int count = 1; count <= Lamps::kMost; ++count) {
+        const std::pair warm(dark | kLampsUpTo[count], texture);
+        if (std::ranges::count(warmed_, warm) > 0) continue;
+        warmed_.push_back(warm);
+        DrawWith(item, shot, warm.first, Lamps{count}, kCornersPerTriangle);
+    }
+}
+
+void ScenePainter::DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps,
+                            std::size_t corners) {
     const Material& look = *item.Renderer->Look;
     const bool blended = item.When >= Pass::SeeThrough;
     Program& program = resources_.Use("mesh", features);
@@ -152,7 +165,7 @@ void ScenePainter::DrawWith(const Item& item, const Shot& shot, unsigned feature
     else if (blended)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (look.MainTexture) resources_.Bind(kMainUnit, look.MainTexture);
-    DrawTriangles(item.First, item.Count);
+    DrawTriangles(item.First, corners);
 }
 
 void ScenePainter::DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count) {

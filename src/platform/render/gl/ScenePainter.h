@@ -37,7 +37,10 @@ private:
     void Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye);
     void DrawPass(Pass pass, const Shot& shot, Stage& stage);
     void DrawItem(const Item& item, const Shot& shot, Stage& stage);
-    void DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps);
+    /// Each number of lamps is a shader of its own, which a software renderer builds at its first draw, and the later
+    /// muzzle flash that reaches this mesh would wait for it. One triangle builds each; the item's own draw covers it.
+    void WarmLamps(const Item& item, const Shot& shot, unsigned features);
+    void DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps, std::size_t corners);
     void DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count);
     void DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view);
     const MeshPtr& SkyFor(const Environment& air);
@@ -49,6 +52,8 @@ private:
     std::vector<std::uint32_t> corners_;
     std::vector<EffectQuad> quads_;
     std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
+    /// The features and textures of the shaders this shot has built.
+    std::vector<std::pair<unsigned, const Texture*>> warmed_;
     std::deque<std::pair<Environment, MeshPtr>> skies_;
 };
 

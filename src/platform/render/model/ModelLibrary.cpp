@@ -59,6 +59,7 @@ ModelLibrary::~ModelLibrary() = default;
 ModelPtr ModelLibrary::LoadModel(const std::string& name, const ColorSwaps& swaps) {
     ModelPtr& cached = models_[{name, swaps}];
     if (cached) return cached;
+    const std::scoped_lock reading(filesLock_);
     std::map<std::string, Color> colors;
     const ModelFile& file = files_->Load(name);
     for (const auto& [from, to] : swaps) {
@@ -74,10 +75,23 @@ ModelPtr ModelLibrary::LoadModel(const std::string& name, const ColorSwaps& swap
 
 LevelPtr ModelLibrary::LoadLevel(const std::string& name) {
     if (LevelPtr cached = levels_[name].lock()) return latestLevel_ = cached;
-    const auto level = std::make_shared<Level>(BuildLevel(*files_, folder_ / "levels" / (name + ".json")));
-    level->Name = name;
+    std::optional<Prepared> prepared = std::exchange(prepared_, std::nullopt);
+    const std::shared_ptr<Level> level = prepared && prepared->Name == name ? prepared->Built.get() : Build(name);
     levels_[name] = level;
     return latestLevel_ = level;
+}
+
+void ModelLibrary::Prepare(const std::string& name) {
+    if ((prepared_ && prepared_->Name == name) || !levels_[name].expired()) return;
+    prepared_.reset();
+    prepared_.emplace(name, std::async(std::launch::async, [this, name] { return Build(name); }));
+}
+
+std::shared_ptr<Level> ModelLibrary::Build(const std::string& name) {
+    const std::scoped_lock reading(filesLock_);
+    const auto level = std::make_shared<Level>(BuildLevel(*files_, folder_ / "levels" / (name + ".json")));
+    level->Name = name;
+    return level;
 }
 
 } // namespace redoubt

@@ -74,11 +74,26 @@ SpriteSource SpriteLibrary::Load(std::string_view name) {
         source.Size = source.Vector.emplace(file).Size();
     } else {
         // Reading it whole is what shows that it is sound.
-        Image& picture = source.FirstRead.emplace(Image::Load(file));
+        Image& picture = source.FirstRead.emplace(Read(name, file));
         source.Baked = file;
         source.Size = {picture.Width(), picture.Height()};
     }
     return source;
+}
+
+Image SpriteLibrary::Read(std::string_view name, const Path& file) {
+    const auto read = reading_.find(name);
+    if (read == reading_.end()) return Image::Load(file);
+    std::future<Image> decoding = std::move(read->second);
+    reading_.erase(read);
+    return decoding.get();
+}
+
+void SpriteLibrary::Prefetch(std::string_view name) {
+    const auto file = files_.find(name);
+    if (file == files_.end() || file->second.extension() == ".svg" || loaded_.contains(name) || reading_.contains(name))
+        return;
+    reading_.emplace(name, std::async(std::launch::async, [path = file->second] { return Image::Load(path); }));
 }
 
 char32_t SpriteLibrary::IconOf(std::string_view name) {

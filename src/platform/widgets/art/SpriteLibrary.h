@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,16 +33,22 @@ public:
     bool Has(std::string_view name);
     /// Null for one that is missing or damaged, which is reported as a fault the first time.
     const SpriteSource* Find(std::string_view name);
+    /// Starts decoding a baked picture on another thread, for its first Find to take. A loading screen's picture is
+    /// known some frames before it is drawn, and takes tens of milliseconds to decode.
+    void Prefetch(std::string_view name);
 
 private:
     void AddFiles(const Path& folder, std::string_view extension);
     SpriteSource Load(std::string_view name);
+    /// A prefetched picture, or else one read now.
+    Image Read(std::string_view name, const Path& file);
     /// 0 unless `name` is that of an icon.
     char32_t IconOf(std::string_view name);
 
     std::map<std::string, Path, std::less<>> files_;
     std::map<std::string, char32_t, std::less<>> icons_;
     std::map<std::string, std::optional<SpriteSource>, std::less<>> loaded_;
+    std::map<std::string, std::future<Image>, std::less<>> reading_;
 };
 
 } // namespace redoubt
