@@ -1,5 +1,7 @@
 #include "platform/Display.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/input/EventPump.h"
 #include "platform/render/gl/Renderer.h"
@@ -25,9 +27,9 @@ void Display::Poll() {
 }
 
 void Display::Draw() {
-    if (!Drawing) return;
+    if (!Drawing) return ShowLast();
     Log::Guard("drawing", [this] { DrawFrame(); });
-    window_.Present();
+    unshown_ = true;
 }
 
 Image Display::Screenshot() {
@@ -48,7 +50,11 @@ void Display::DrawFrame() {
     window_.MakeCurrent();
     canvas_.Clear();
     if (Widgets* widgets = world_.TryGet<Widgets>()) widgets->Draw(canvas_);
-    renderer_->DrawFrame(canvas_);
+    renderer_->DrawFrame(canvas_, [this] { ShowLast(); });
+}
+
+void Display::ShowLast() {
+    if (std::exchange(unshown_, false)) window_.Present();
 }
 
 } // namespace redoubt

@@ -24,7 +24,8 @@ public:
 
     /// First in the frame: the window and `Screen` are brought in line.
     void Poll();
-    /// Last in the frame.
+    /// Last in the frame. The picture is shown during the next one's drawing, once its scene has been handed over, or
+    /// at the next frame that does not draw.
     void Draw();
 
     /// Draws the world as it is now, whether or not `Drawing` is on.
@@ -39,11 +40,13 @@ public:
 
 private:
     void DrawFrame();
+    void ShowLast();
 
     World& world_;
     Window window_;
     std::unique_ptr<gl::Renderer> renderer_;
     Canvas canvas_;
+    bool unshown_ = false; ///< a picture waits to be shown
 };
 
 } // namespace redoubt

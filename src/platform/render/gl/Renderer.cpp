@@ -36,7 +36,7 @@ Renderer::Renderer(World& world, bool offscreen)
     glDepthFunc(GL_LEQUAL);
 }
 
-void Renderer::DrawFrame(const Canvas& canvas) {
+void Renderer::DrawFrame(const Canvas& canvas, const std::function<void()>& showLast) {
     triangles_ = 0;
     resources_.Sweep();
     shadows_.Sweep();
@@ -54,12 +54,15 @@ void Renderer::DrawFrame(const Canvas& canvas) {
         onScreen.push_back(camera);
     }
     if (onScreen.empty()) {
+        if (showLast) showLast();
         BindWindow(GL_FRAMEBUFFER);
         ClearToBlack();
     } else {
-        DrawScreenCameras(onScreen);
+        DrawScreenCameras(onScreen, showLast);
     }
     flat_.Draw(canvas, world_.Get<Screen>().Size());
+    // The other threads take the rest now, not when the next frame first binds a framebuffer.
+    glFlush();
 }
 
 Image Renderer::ReadFrame() {
@@ -103,7 +106,7 @@ Framebuffer& Renderer::FilmTarget(const Camera& camera) {
     return target;
 }
 
-void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
+void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const std::function<void()>& showLast) {
     const Screen& screen = world_.Get<Screen>();
     // Several samples a pixel are nearly free on a graphics card; in software a filter is the cheaper way.
     const bool sampled = screen.QualityLevel >= (software_ ? Quality::High : Quality::Medium);
@@ -115,6 +118,8 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras) {
     if (cameras.front()->Clear == Camera::Clearing::Depth) ClearToBlack();
     for (const Camera* camera : cameras) Film(*camera, picture);
 
+    // Showing waits for all that went before, which the window's pass would wait for anyway.
+    if (showLast) showLast();
     const glm::ivec2 from = picture.Size(), to = screen.Size();
     if (!filtered) {
         // A copy of the samples to the window resolves them on the way; only a change of size needs them resolved first.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/render/gl/ScenePainter.h"
 #include "platform/render/gl/Shadows.h"
 
@@ -12,7 +14,9 @@ public:
     /// Offscreen, the frame goes into a buffer of the screen's size and not into the window.
     Renderer(World& world, bool offscreen);
 
-    void DrawFrame(const Canvas& canvas);
+    /// `showLast` shows the frame before, right before this one first writes the window: until then the other threads
+    /// of a software renderer finish that frame while this one prepares the next.
+    void DrawFrame(const Canvas& canvas, const std::function<void()>& showLast = {});
     /// The frame just drawn.
     Image ReadFrame();
     /// Draws one camera that has a target, running or not, and reads the picture back.
@@ -24,7 +28,7 @@ private:
     Shot PlanShot(const Camera& camera);
     void Film(const Camera& camera, const Framebuffer& target);
     Framebuffer& FilmTarget(const Camera& camera);
-    void DrawScreenCameras(std::span<const Camera* const> cameras);
+    void DrawScreenCameras(std::span<const Camera* const> cameras, const std::function<void()>& showLast);
     void BindWindow(GLenum purpose);
 
     World& world_;
