@@ -122,7 +122,7 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const s
     if (showLast) showLast();
     const glm::ivec2 from = picture.Size(), to = screen.Size();
     if (!filtered) {
-        // A copy of the samples to the window resolves them on the way; only a change of size needs them resolved first.
+        // A copy of the samples to the window resolves them on the way; a change of size needs them resolved first.
         if (from == to)
             picture.BindDrawnForReading();
         else

@@ -15,8 +15,8 @@ auto EntryFor(Copies& copies, const Pointer& source) {
     return std::pair(&entry->second, isNew);
 }
 
-/// Pictures are premultiplied on the way, so that filtering leaves no dark fringe. An opaque one goes as it is: a loading
-/// screen's picture took ten milliseconds to copy and premultiply, and under one to upload.
+/// Pictures are premultiplied on the way, so that filtering leaves no dark fringe. An opaque one goes as it is: a
+/// loading screen's picture took ten milliseconds to copy and premultiply, and under one to upload.
 void UploadRows(const Texture& texture, Texture::Rows rows) {
     if (rows.First == rows.End) return;
     const std::span<const Pixel> all = texture.Picture().Pixels();
