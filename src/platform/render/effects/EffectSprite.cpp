@@ -11,6 +11,8 @@ constexpr int kCell = 128;
 constexpr int kColumns = 4;
 /// Texels left round each sprite, so that filtering does not reach its neighbour.
 constexpr int kGutter = 2;
+/// An outline that would leave less of its box out than this is not worth its extra corners.
+constexpr float kLeastSaving = 0.1f;
 
 // A sprite maps a place (-1..1 each way) to a brightness and an opacity.
 
@@ -89,6 +91,63 @@ constexpr SpriteKind kKinds[] = {
      }},
 };
 
+static_assert(std::size(kKinds) == kEffectSpriteCount);
+
+/// The farthest that a sprite's ink reaches in each of the outline's eight directions, one texel further for the
+/// filter, and at most to the edge of the box (-1..1 each way).
+class Reach {
+public:
+    Reach() {
+        for (std::size_t k = 0; k < kDirections.size(); ++k) reach_[k] = -kInfinity;
+    }
+
+    void Add(Vec2 at) {
+        for (std::size_t k = 0; k < kDirections.size(); ++k)
+            reach_[k] = std::max(reach_[k], glm::dot(at, kDirections[k]) + kTexel * Sideways(k));
+    }
+
+    /// The corner between each direction's edge and the next one's.
+    std::optional<SpriteOutline> Outline() const {
+        SpriteOutline outline;
+        float area = 0;
+        for (std::size_t k = 0; k < kDirections.size(); ++k) {
+            const std::size_t next = (k + 1) % kDirections.size();
+            const glm::mat2 edges = glm::transpose(glm::mat2(kDirections[k], kDirections[next]));
+            const Vec2 corner = glm::inverse(edges) * Vec2(Limited(k), Limited(next));
+            outline[k] = glm::clamp((corner + 1.0f) / 2.0f, 0.0f, 1.0f);
+        }
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const Vec2 from = outline[k], to = outline[(k + 1) % outline.size()];
+            area += (from.x * to.y - to.x * from.y) / 2;
+        }
+        if (area > 1 - kLeastSaving) return std::nullopt;
+        return outline;
+    }
+
+private:
+    static constexpr float kTexel = 1.0f / (kCell / 2.0f - kGutter);
+    static constexpr float kDiagonal = 0.70710678f;
+    static constexpr std::array<Vec2, 8> kDirections{{{1, 0},
+                                                      {kDiagonal, kDiagonal},
+                                                      {0, 1},
+                                                      {-kDiagonal, kDiagonal},
+                                                      {-1, 0},
+                                                      {-kDiagonal, -kDiagonal},
+                                                      {0, -1},
+                                                      {kDiagonal, -kDiagonal}}};
+
+    /// How far one texel each way reaches that way, in texels.
+    static float Sideways(std::size_t k) { return std::abs(kDirections[k].x) + std::abs(kDirections[k].y); }
+    /// Within the box: a slanting edge goes no farther than the corner of its neighbours. A sprite with no ink keeps
+    /// its whole box.
+    float Limited(std::size_t k) const {
+        const float most = k % 2 == 0 ? 1 : (Limited(k - 1) + Limited((k + 1) % kDirections.size())) * kDiagonal;
+        return reach_[k] == -kInfinity ? most : std::min(reach_[k], most);
+    }
+
+    std::array<float, 8> reach_{};
+};
+
 glm::ivec2 CellCorner(int sprite) {
     return glm::ivec2(sprite % kColumns, sprite / kColumns) * kCell;
 }
@@ -101,16 +160,23 @@ std::optional<EffectSprite> EffectSpriteNamed(std::string_view name) {
     return static_cast<EffectSprite>(kind - kKinds);
 }
 
-TexturePtr PaintEffectAtlas() {
+EffectAtlas PaintEffectAtlas() {
     Image atlas(kCell * kColumns, kCell * kColumns);
+    EffectAtlas painted;
     for (int sprite = 0; sprite < std::ssize(kKinds); ++sprite) {
+        Reach ink;
         for (int i = 0; i < kCell * kCell; ++i) {
             const glm::ivec2 texel(i % kCell, i / kCell), place = CellCorner(sprite) + texel;
-            const Vec2 paint = kKinds[sprite].Paint((Vec2(texel) + 0.5f - kCell / 2.0f) / (kCell / 2.0f - kGutter));
-            atlas.At(place.x, place.y) = ToPixel({paint.x, paint.x, paint.x, paint.y});
+            const Vec2 at = (Vec2(texel) + 0.5f - kCell / 2.0f) / (kCell / 2.0f - kGutter);
+            const Vec2 paint = kKinds[sprite].Paint(at);
+            const Pixel pixel = ToPixel({paint.x, paint.x, paint.x, paint.y});
+            atlas.At(place.x, place.y) = pixel;
+            if (pixel.a > 0) ink.Add(at);
         }
+        painted.Outlines[sprite] = ink.Outline();
     }
-    return std::make_shared<Texture>(std::move(atlas));
+    painted.Texture = std::make_shared<Texture>(std::move(atlas));
+    return painted;
 }
 
 Canvas::Box EffectSpriteUv(EffectSprite sprite) {

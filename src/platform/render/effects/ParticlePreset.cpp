@@ -57,9 +57,9 @@ const ParticlePreset& ParticleLibrary::Preset(const std::string& name) const {
     return preset->second;
 }
 
-const TexturePtr& ParticleLibrary::Atlas() {
-    if (!atlas_) atlas_ = PaintEffectAtlas();
-    return atlas_;
+const EffectAtlas& ParticleLibrary::Sprites() {
+    if (!sprites_) sprites_ = PaintEffectAtlas();
+    return *sprites_;
 }
 
 } // namespace redoubt

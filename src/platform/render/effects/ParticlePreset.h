@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,13 @@ public:
     /// Throws FileError for an unknown name.
     const ParticlePreset& Preset(const std::string& name) const;
     const std::map<std::string, ParticlePreset>& Presets() const { return presets_; }
-    const TexturePtr& Atlas();
+    const TexturePtr& Atlas() { return Sprites().Texture; }
+    const EffectAtlas& Sprites();
 
 private:
     Path file_;
     std::map<std::string, ParticlePreset> presets_;
-    TexturePtr atlas_;
+    std::optional<EffectAtlas> sprites_;
 };
 
 } // namespace redoubt

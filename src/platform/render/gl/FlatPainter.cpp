@@ -35,12 +35,12 @@ void FlatPainter::Draw(const Canvas& canvas, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void FlatPainter::Draw(std::span<const EffectQuad> quads, const TexturePtr& atlas, const Mat4& viewProjection) {
+void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection) {
     for (const EffectQuad& quad : quads) {
         Pixel tint = Premultiplied(ToPixel(quad.Tint));
         if (quad.Additive) tint.a = 0;
-        if (quad.Sprite == EffectSprite::Smoke)
-            AddOctagon(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
+        if (const auto& outline = atlas.Outline(quad.Sprite))
+            AddOutline(quad.Corners, EffectSpriteUv(quad.Sprite), *outline, tint);
         else
             AddQuad(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
     }
@@ -50,7 +50,7 @@ void FlatPainter::Draw(std::span<const EffectQuad> quads, const TexturePtr& atla
     glDepthMask(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Prepare(atlas, viewProjection);
+    Prepare(atlas.Texture, viewProjection);
     DrawTriangles(0, count);
 }
 
@@ -73,16 +73,15 @@ void FlatPainter::AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pi
     corners_.insert(corners_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void FlatPainter::AddOctagon(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint) {
-    constexpr float kCut = 0.29f; // of each side, so that the inscribed circle stays whole
+void FlatPainter::AddOutline(const std::array<Vec3, 4>& corners, Canvas::Box uv, const SpriteOutline& outline,
+                             Pixel tint) {
     const auto first = static_cast<std::uint32_t>(vertices_.size());
-    const Vec2 uvs[] = {uv.Min, {uv.Min.x, uv.Max.y}, uv.Max, {uv.Max.x, uv.Min.y}};
-    for (int from = 0; from < 4; ++from) {
-        const int to = (from + 1) % 4;
-        for (const float along : {kCut, 1 - kCut})
-            vertices_.push_back({Lerp(corners[from], corners[to], along), Lerp(uvs[from], uvs[to], along), tint});
+    for (const Vec2 share : outline) {
+        const Vec3 place = Lerp(Lerp(corners[0], corners[3], share.x), Lerp(corners[1], corners[2], share.x), share.y);
+        vertices_.push_back({place, uv.Min + (uv.Max - uv.Min) * share, tint});
     }
-    for (std::uint32_t i = 2; i < 8; ++i) corners_.insert(corners_.end(), {first, first + i - 1, first + i});
+    const auto count = static_cast<std::uint32_t>(outline.size());
+    for (std::uint32_t i = 2; i < count; ++i) corners_.insert(corners_.end(), {first, first + i - 1, first + i});
 }
 
 void FlatPainter::Upload() {

@@ -13,7 +13,7 @@ public:
 
     void Draw(const Canvas& canvas, glm::ivec2 size);
     /// In the order given, behind whatever the depth buffer holds.
-    void Draw(std::span<const EffectQuad> quads, const TexturePtr& atlas, const Mat4& viewProjection);
+    void Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection);
     /// Multiplies the whole picture by up to 2.
     void Tint(Color color);
 
@@ -25,9 +25,9 @@ private:
     };
 
     void AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint);
+    /// Only as much of the quad as its sprite inks: a quarter fewer pixels for smoke.
+    void AddOutline(const std::array<Vec3, 4>& corners, Canvas::Box uv, const SpriteOutline& outline, Pixel tint);
     /// Hands over what was added, and starts anew.
-    /// The quad less its corners, where a round sprite is empty: a sixth fewer pixels.
-    void AddOctagon(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint);
     void Upload();
     void Prepare(const TexturePtr& texture, const Mat4& viewProjection);
 

@@ -195,7 +195,7 @@ void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& 
     std::ranges::stable_sort(quads_, std::greater(), [&](const EffectQuad& quad) {
         return quad.OnSurface ? kInfinity : glm::dot(CenterOf(quad), effectView.Forward);
     });
-    flat_.Draw(quads_, shot.Lens.System<ParticleLibrary>().Atlas(), shot.ViewProjection);
+    flat_.Draw(quads_, shot.Lens.System<ParticleLibrary>().Sprites(), shot.ViewProjection);
 }
 
 const MeshPtr& ScenePainter::SkyFor(const Environment& air) {
