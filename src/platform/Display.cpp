@@ -50,10 +50,16 @@ void Display::DrawFrame() {
     window_.MakeCurrent();
     canvas_.Clear();
     if (Widgets* widgets = world_.TryGet<Widgets>()) widgets->Draw(canvas_);
-    renderer_->DrawFrame(canvas_, [this] { ShowLast(); });
+    renderer_->DrawFrame(canvas_, [this] { ShowWindow(); });
 }
 
 void Display::ShowLast() {
+    if (!unshown_) return;
+    renderer_->FinishFrame();
+    ShowWindow();
+}
+
+void Display::ShowWindow() {
     if (std::exchange(unshown_, false)) window_.Present();
 }
 

@@ -40,13 +40,16 @@ public:
 
 private:
     void DrawFrame();
+    /// Finishes the last frame and shows it.
     void ShowLast();
+    /// Shows what the window holds, which may be a frame older than the last one drawn.
+    void ShowWindow();
 
     World& world_;
     Window window_;
     std::unique_ptr<gl::Renderer> renderer_;
     Canvas canvas_;
-    bool unshown_ = false; ///< a picture waits to be shown
+    bool unshown_ = false; ///< a frame waits to be shown
 };
 
 } // namespace redoubt

@@ -40,7 +40,11 @@ void Renderer::DrawFrame(const Canvas& canvas, const std::function<void()>& show
     triangles_ = 0;
     resources_.Sweep();
     shadows_.Sweep();
-    if (offscreen_) Fit(window_, world_.Get<Screen>().Size(), 0);
+    const glm::ivec2 windowSize = world_.Get<Screen>().Size();
+    if (offscreen_ && !(window_ && window_->Matches(windowSize, 0))) {
+        FinishFrame();
+        window_.emplace(windowSize, 0);
+    }
     std::vector<Camera*> cameras = world_.Get<Stage>().All<Camera>();
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
     std::vector<const Camera*> onScreen;
@@ -53,19 +57,24 @@ void Renderer::DrawFrame(const Canvas& canvas, const std::function<void()>& show
         if (camera->Clear != Camera::Clearing::Depth) onScreen.clear();
         onScreen.push_back(camera);
     }
-    if (onScreen.empty()) {
-        if (showLast) showLast();
-        BindWindow(GL_FRAMEBUFFER);
-        ClearToBlack();
-    } else {
-        DrawScreenCameras(onScreen, showLast);
-    }
-    flat_.Draw(canvas, world_.Get<Screen>().Size());
-    // The other threads take the rest now, not when the next frame first binds a framebuffer.
+    if (!onScreen.empty()) return DrawScreenCameras(onScreen, canvas, showLast);
+    FinishFrame();
+    if (showLast) showLast();
+    BindWindow(GL_FRAMEBUFFER);
+    ClearToBlack();
+    flat_.Draw(canvas, windowSize);
     glFlush();
 }
 
+void Renderer::FinishFrame() {
+    if (!pending_) return;
+    const WindowPass pass = std::move(*pending_);
+    pending_.reset();
+    DrawWindow(pass);
+}
+
 Image Renderer::ReadFrame() {
+    FinishFrame();
     BindWindow(GL_READ_FRAMEBUFFER);
     Image image = ReadPixels(world_.Get<Screen>().Size());
     for (Pixel& pixel : image.Pixels()) pixel.a = 255;
@@ -91,12 +100,14 @@ Shot Renderer::PlanShot(const Camera& camera) {
     return {camera, place, air, SettingsFor(screen.QualityLevel), camera.ViewProjection()};
 }
 
-void Renderer::Film(const Camera& camera, const Framebuffer& target) {
+void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing) {
     Stage& stage = world_.Get<Stage>();
     Shot shot = PlanShot(camera);
     shadows_.Prepare(shot, stage);
+    triangles_ += scene_.Prepare(shot, stage, target.Size().y);
+    if (beforeDrawing) beforeDrawing();
     target.Bind();
-    triangles_ += scene_.Draw(shot, stage, target.Size().y);
+    scene_.Draw(shot, stage);
 }
 
 Framebuffer& Renderer::FilmTarget(const Camera& camera) {
@@ -106,41 +117,59 @@ Framebuffer& Renderer::FilmTarget(const Camera& camera) {
     return target;
 }
 
-void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const std::function<void()>& showLast) {
+void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const Canvas& canvas,
+                                 const std::function<void()>& showLast) {
     const Screen& screen = world_.Get<Screen>();
     // Several samples a pixel are nearly free on a graphics card; in software a filter is the cheaper way.
     const bool sampled = screen.QualityLevel >= (software_ ? Quality::High : Quality::Medium);
     const float scale = SettingsFor(screen.QualityLevel).RenderScale;
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen.RenderSize()) * scale)), 1);
-    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size();
-    const Framebuffer& picture = Fit(picture_, size, sampled ? kSamples : 0);
-    picture.Bind();
-    if (cameras.front()->Clear == Camera::Clearing::Depth) ClearToBlack();
-    for (const Camera* camera : cameras) Film(*camera, picture);
+    const int samples = sampled ? kSamples : 0;
+    if (!(picture_ && picture_->Matches(size, samples))) {
+        FinishFrame();
+        picture_.emplace(size, samples);
+    }
+    const Framebuffer& picture = *picture_;
+    Film(*cameras.front(), picture, [&] {
+        if (showLast) showLast();
+        // The last frame's picture is finished by now, and this frame's is drawn over it after.
+        FinishFrame();
+        if (cameras.front()->Clear != Camera::Clearing::Depth) return;
+        picture.Bind();
+        ClearToBlack();
+    });
+    for (const Camera* camera : cameras.subspan(1)) Film(*camera, picture);
+    pending_.emplace(
+        WindowPass{canvas, screen.Size(), !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size()});
+    glFlush();
+}
 
-    // Showing waits for all that went before, which the window's pass would wait for anyway.
-    if (showLast) showLast();
-    const glm::ivec2 from = picture.Size(), to = screen.Size();
-    if (!filtered) {
+void Renderer::DrawWindow(const WindowPass& pass) {
+    const Framebuffer& picture = *picture_;
+    const glm::ivec2 from = picture.Size(), to = pass.Size;
+    if (pass.Filtered) {
+        picture.Resolve();
+        BindWindow(GL_DRAW_FRAMEBUFFER);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        BindTexture(kMainUnit, picture.ColorTexture());
+        resources_.Use("smooth");
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
         // A copy of the samples to the window resolves them on the way; a change of size needs them resolved first.
         if (from == to)
             picture.BindDrawnForReading();
         else
             picture.Resolve();
         BindWindow(GL_DRAW_FRAMEBUFFER);
-        return glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
-                                 from == to ? GL_NEAREST : GL_LINEAR);
+        glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                          from == to ? GL_NEAREST : GL_LINEAR);
     }
-    picture.Resolve();
-    BindWindow(GL_DRAW_FRAMEBUFFER);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-    BindTexture(kMainUnit, picture.ColorTexture());
-    resources_.Use("smooth");
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    // The other threads filter the picture while this one hands over the canvas.
+    // The other threads fill the window while this one hands over the canvas and then the next shot.
     if (software_) glFlush();
+    flat_.Draw(pass.Over, to);
+    glFlush();
 }
 
 void Renderer::BindWindow(GLenum purpose) {

@@ -14,9 +14,14 @@ public:
     /// Offscreen, the frame goes into a buffer of the screen's size and not into the window.
     Renderer(World& world, bool offscreen);
 
-    /// `showLast` shows the frame before, right before this one first writes the window: until then the other threads
-    /// of a software renderer finish that frame while this one prepares the next.
+    /// What the cameras see goes into a picture, and the picture and the canvas go into the window only at the next
+    /// frame, once its shot is worked out, or at `FinishFrame`. `showLast` shows what the window holds then, the frame
+    /// before that; showing waits for all that went before it, which by then is that picture, and the window's pass of
+    /// the last frame then waits for nothing. So the other threads of a software renderer fill a picture while this
+    /// one runs the game and works out the next shot, and fill the window while it hands the next shot over.
     void DrawFrame(const Canvas& canvas, const std::function<void()>& showLast = {});
+    /// Draws what is left of the last frame into the window.
+    void FinishFrame();
     /// The frame just drawn.
     Image ReadFrame();
     /// Draws one camera that has a target, running or not, and reads the picture back.
@@ -26,9 +31,19 @@ public:
 
 private:
     Shot PlanShot(const Camera& camera);
-    void Film(const Camera& camera, const Framebuffer& target);
+    /// `beforeDrawing` runs once the shot is worked out and its shadows are drawn, right before its picture is.
+    void Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing = {});
     Framebuffer& FilmTarget(const Camera& camera);
-    void DrawScreenCameras(std::span<const Camera* const> cameras, const std::function<void()>& showLast);
+    /// The picture into the window, and the canvas over it.
+    struct WindowPass {
+        Canvas Over;
+        glm::ivec2 Size; ///< of the window
+        bool Filtered;   ///< smoothed on the way, else copied
+    };
+
+    void DrawScreenCameras(std::span<const Camera* const> cameras, const Canvas& canvas,
+                           const std::function<void()>& showLast);
+    void DrawWindow(const WindowPass& pass);
     void BindWindow(GLenum purpose);
 
     World& world_;
@@ -40,6 +55,7 @@ private:
     Shadows shadows_{resources_};
     std::optional<Framebuffer> picture_;
     std::optional<Framebuffer> window_;
+    std::optional<WindowPass> pending_;
     int triangles_ = 0;
 };
 

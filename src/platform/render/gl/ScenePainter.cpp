@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kSkiesKept = 3;
 constexpr std::size_t kTrianglesPerFlush = 6000;
+constexpr std::size_t kTrianglesFirstFlushed = 500;
 constexpr std::size_t kCornersPerTriangle = 3;
 
 bool IsBlended(const Material& look) {
@@ -57,8 +58,8 @@ float FadeNearEye(const EffectQuad& quad, Vec3 eye) {
 
 } // namespace
 
-int ScenePainter::Draw(const Shot& shot, Stage& stage, int height) {
-    const Viewpoint view = ViewpointOf(shot, stage, height);
+int ScenePainter::Prepare(const Shot& shot, Stage& stage, int height) {
+    const Viewpoint& view = view_.emplace(ViewpointOf(shot, stage, height));
     items_.clear();
     corners_.clear();
     prepared_.clear();
@@ -66,22 +67,25 @@ int ScenePainter::Draw(const Shot& shot, Stage& stage, int height) {
     for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
         if (Shows(*renderer, shot)) Collect(*renderer, view, shot.Lens.Owner().Position());
     std::ranges::stable_sort(items_, {}, &Item::Order);
-    const std::size_t meshCorners = corners_.size();
+    meshCorners_ = corners_.size();
     if (shot.Lens.Clear == Camera::Clearing::Sky && !shot.Lens.Orthographic)
         for (const Mesh::Triangle& triangle : SkyFor(shot.Air)->Triangles)
             corners_.insert(corners_.end(), triangle.Corners.begin(), triangle.Corners.end());
     resources_.SetCorners(corners_);
+    return static_cast<int>(meshCorners_ / 3);
+}
 
+void ScenePainter::Draw(const Shot& shot, Stage& stage) {
     Clear(shot);
+    flushed_ = false;
     BindShotTextures(resources_, shot);
     DrawPass(Pass::Solid, shot, stage);
     DrawPass(Pass::Ground, shot, stage);
-    if (corners_.size() > meshCorners) DrawSky(shot, meshCorners, corners_.size() - meshCorners);
+    if (corners_.size() > meshCorners_) DrawSky(shot, meshCorners_, corners_.size() - meshCorners_);
     DrawPass(Pass::SeeThrough, shot, stage);
-    DrawEffects(shot, stage, view);
+    DrawEffects(shot, stage, *view_);
     DrawPass(Pass::ThroughWalls, shot, stage);
     if (shot.Lens.Tint != kWhite) flat_.Tint(shot.Lens.Tint);
-    return static_cast<int>(meshCorners / 3);
 }
 
 void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye) {
@@ -115,8 +119,11 @@ void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
         DrawItem(item, shot, stage);
         // A software renderer's other threads can fill these triangles while this one sets up the next.
         unsent += item.Count;
-        if (!software_ || unsent < 3 * kTrianglesPerFlush) continue;
+        // The first few go at once: until then those threads have nothing to do.
+        if (!software_ || unsent < kCornersPerTriangle * (flushed_ ? kTrianglesPerFlush : kTrianglesFirstFlushed))
+            continue;
         glFlush();
+        flushed_ = true;
         unsent = 0;
     }
     // The rest of the opaque picture goes too, so that they fill it while this one sets up the sky and the effects.

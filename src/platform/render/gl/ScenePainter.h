@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/render/Culling.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,8 +19,11 @@ public:
     ScenePainter(Resources& resources, FlatPainter& flat, bool software)
         : resources_(resources), flat_(flat), software_(software) {}
 
-    /// Returns the number of mesh triangles drawn.
-    int Draw(const Shot& shot, Stage& stage, int height);
+    /// Works out what the camera sees, into a picture `height` pixels high, and hands its triangles over; it draws
+    /// nothing yet. Returns the number of mesh triangles that `Draw` will draw.
+    int Prepare(const Shot& shot, Stage& stage, int height);
+    /// Draws what the last `Prepare` found, for the same shot.
+    void Draw(const Shot& shot, Stage& stage);
 
 private:
     enum class Pass { Solid, Ground, SeeThrough, ThroughWalls };
@@ -48,8 +52,11 @@ private:
     Resources& resources_;
     FlatPainter& flat_;
     bool software_;
+    std::optional<Viewpoint> view_;
     std::vector<Item> items_;
     std::vector<std::uint32_t> corners_;
+    std::size_t meshCorners_ = 0;
+    bool flushed_ = false; ///< this shot has handed some of its triangles to the other threads
     std::vector<EffectQuad> quads_;
     std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
     /// The features and textures of the shaders this shot has built.
