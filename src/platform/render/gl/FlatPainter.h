@@ -25,7 +25,7 @@ private:
     };
 
     void AddQuad(const std::array<Vec3, 4>& corners, Canvas::Box uv, Pixel tint);
-    /// Only as much of the quad as its sprite inks: a quarter fewer pixels for smoke.
+    /// Only as much of the quad as its sprite inks: a quarter fewer pixels for smoke than the whole quad.
     void AddOutline(const std::array<Vec3, 4>& corners, Canvas::Box uv, const SpriteOutline& outline, Pixel tint);
     /// Hands over what was added, and starts anew.
     void Upload();
