@@ -19,11 +19,8 @@ bool Inside(const SpriteOutline& outline, Vec2 at) {
 TEST(EffectSprite, AnOutlineHoldsEveryTexelThatFilteringReachesAndLeavesSmokesClearCornersOut) {
     const EffectAtlas atlas = PaintEffectAtlas();
     const Image& picture = atlas.Texture->Picture();
-    int outlined = 0;
     for (std::size_t sprite = 0; sprite < kEffectSpriteCount; ++sprite) {
-        const auto& outline = atlas.Outline(static_cast<EffectSprite>(sprite));
-        if (!outline) continue;
-        ++outlined;
+        const SpriteOutline& outline = atlas.Outline(static_cast<EffectSprite>(sprite));
         const Canvas::Box uv = EffectSpriteUv(static_cast<EffectSprite>(sprite));
         const Vec2 texel = 1.0f / Vec2(picture.Width(), picture.Height());
         // Every texel of the box, and of its edge, that holds any ink, with the filter's reach each way.
@@ -34,19 +31,17 @@ TEST(EffectSprite, AnOutlineHoldsEveryTexelThatFilteringReachesAndLeavesSmokesCl
                 for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
                     const Vec2 reached = (Vec2(x, y) + 0.5f + corner * 0.99f) * texel;
                     const Vec2 share = glm::clamp((reached - uv.Min) / (uv.Max - uv.Min), 0.0f, 1.0f);
-                    ASSERT_TRUE(Inside(*outline, share)) << "sprite " << sprite << " texel " << x << ", " << y;
+                    ASSERT_TRUE(Inside(outline, share)) << "sprite " << sprite << " texel " << x << ", " << y;
                 }
             }
         }
     }
-    EXPECT_GE(outlined, 5);
 
-    const SpriteOutline& smoke = *atlas.Outline(EffectSprite::Smoke);
+    const SpriteOutline& smoke = atlas.Outline(EffectSprite::Smoke);
     float area = 0;
     for (std::size_t k = 0; k < smoke.size(); ++k)
         area += (smoke[k].x * smoke[(k + 1) % smoke.size()].y - smoke[(k + 1) % smoke.size()].x * smoke[k].y) / 2;
     EXPECT_LT(area, 0.8f);
-    EXPECT_FALSE(atlas.Outline(EffectSprite::Square));
 }
 
 } // namespace

@@ -11,8 +11,6 @@ constexpr int kCell = 128;
 constexpr int kColumns = 4;
 /// Texels left round each sprite, so that filtering does not reach its neighbour.
 constexpr int kGutter = 2;
-/// An outline that would leave less of its box out than this is not worth its extra corners.
-constexpr float kLeastSaving = 0.1f;
 
 // A sprite maps a place (-1..1 each way) to a brightness and an opacity.
 
@@ -107,20 +105,14 @@ public:
     }
 
     /// The corner between each direction's edge and the next one's.
-    std::optional<SpriteOutline> Outline() const {
+    SpriteOutline Outline() const {
         SpriteOutline outline;
-        float area = 0;
         for (std::size_t k = 0; k < kDirections.size(); ++k) {
             const std::size_t next = (k + 1) % kDirections.size();
             const glm::mat2 edges = glm::transpose(glm::mat2(kDirections[k], kDirections[next]));
             const Vec2 corner = glm::inverse(edges) * Vec2(Limited(k), Limited(next));
             outline[k] = glm::clamp((corner + 1.0f) / 2.0f, 0.0f, 1.0f);
         }
-        for (std::size_t k = 0; k < outline.size(); ++k) {
-            const Vec2 from = outline[k], to = outline[(k + 1) % outline.size()];
-            area += (from.x * to.y - to.x * from.y) / 2;
-        }
-        if (area > 1 - kLeastSaving) return std::nullopt;
         return outline;
     }
 

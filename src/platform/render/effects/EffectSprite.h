@@ -17,14 +17,12 @@ constexpr std::size_t kEffectSpriteCount = 14;
 /// outside them is clear, so drawing only this much of the box leaves every pixel as the whole box would.
 using SpriteOutline = std::array<Vec2, 8>;
 
-/// One texture that holds them all, and the outline of each that leaves a good share of its box out.
+/// One texture that holds them all, and the outline of each.
 struct EffectAtlas {
-    const std::optional<SpriteOutline>& Outline(EffectSprite sprite) const {
-        return Outlines.at(static_cast<std::size_t>(sprite));
-    }
+    const SpriteOutline& Outline(EffectSprite sprite) const { return Outlines.at(static_cast<std::size_t>(sprite)); }
 
     TexturePtr Texture;
-    std::array<std::optional<SpriteOutline>, kEffectSpriteCount> Outlines;
+    std::array<SpriteOutline, kEffectSpriteCount> Outlines;
 };
 
 /// By its name in lower case.

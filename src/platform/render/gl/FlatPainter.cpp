@@ -41,9 +41,8 @@ void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atl
         if (quad.Additive) tint.a = 0;
         // Only smoke is drawn large enough for its clear corners to matter. A thin spark or tracer keeps its whole
         // quad: with several samples a pixel it is shaded at pixel centres, which an outline would move.
-        const auto& outline = atlas.Outline(quad.Sprite);
-        if (quad.Sprite == EffectSprite::Smoke && outline)
-            AddOutline(quad.Corners, EffectSpriteUv(quad.Sprite), *outline, tint);
+        if (quad.Sprite == EffectSprite::Smoke)
+            AddOutline(quad.Corners, EffectSpriteUv(quad.Sprite), atlas.Outline(quad.Sprite), tint);
         else
             AddQuad(quad.Corners, EffectSpriteUv(quad.Sprite), tint);
     }
