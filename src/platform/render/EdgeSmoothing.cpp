@@ -91,38 +91,13 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
 
 } // namespace
 
-EdgeSmoothing::EdgeSmoothing(int threads) : bands_(std::max(threads, 1)) {
-    for (std::size_t band = 1; band < bands_.size(); ++band)
-        helpers_.emplace_back([this, band](std::stop_token stop) { Help(stop, band); });
-}
+EdgeSmoothing::EdgeSmoothing(int threads) : crew_(threads), bands_(crew_.Size()) {}
 
 void EdgeSmoothing::Smooth(std::span<Pixel> picture, glm::ivec2 size) {
     const int count = static_cast<int>(bands_.size());
     for (int band = 0; band < count; ++band)
         bands_[band].Prepare(picture, size, size.y * band / count, size.y * (band + 1) / count);
-    if (!helpers_.empty()) {
-        const std::scoped_lock lock(mutex_);
-        picture_ = picture;
-        working_ = static_cast<int>(helpers_.size());
-        ++round_;
-    }
-    woken_.notify_all();
-    bands_.front().Smooth(picture);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return working_ == 0; });
-}
-
-void EdgeSmoothing::Help(std::stop_token stop, std::size_t band) {
-    int round = 0;
-    while (true) {
-        std::unique_lock lock(mutex_);
-        if (!woken_.wait(lock, stop, [&] { return round_ != round; })) return;
-        round = round_;
-        lock.unlock();
-        bands_[band].Smooth(picture_);
-        lock.lock();
-        if (--working_ == 0) done_.notify_one();
-    }
+    crew_.Run([&](int band) { bands_[band].Smooth(picture); });
 }
 
 void EdgeSmoothing::Band::Prepare(std::span<const Pixel> picture, glm::ivec2 size, int firstRow, int endRow) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
 
+#include "platform/core/Crew.h"
 #include "platform/render/Image.h"
 
 namespace redoubt {
@@ -40,15 +38,8 @@ private:
         std::vector<float> rows_;
     };
 
-    void Help(std::stop_token stop, std::size_t band);
-
+    Crew crew_;
     std::vector<Band> bands_;
-    std::mutex mutex_;
-    std::condition_variable_any woken_, done_;
-    std::span<Pixel> picture_;
-    int round_ = 0;   ///< pictures handed out so far
-    int working_ = 0; ///< helpers still at this one
-    std::vector<std::jthread> helpers_;
 };
 
 } // namespace redoubt
