@@ -17,6 +17,7 @@ constexpr int kChunk = 16;
 constexpr float kWeights[3] = {0.35f, 0.45f, 0.2f};
 /// Contrasts on both axes together, in levels of 0..255, where blending starts and where it is full.
 constexpr float kFaintestEdge = 0.05f * 255, kSharpEdge = 0.16f * 255;
+constexpr std::uint32_t kFaintestEdgeBits = std::bit_cast<std::uint32_t>(kFaintestEdge);
 constexpr float kMostBlend = 0.56f;
 /// Keeps the share of each axis defined where there is no contrast at all.
 constexpr float kNoContrast = 0.0001f * 255;
@@ -61,7 +62,11 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
     const float *redDown = below + 1, *greenDown = below + stride + 1, *blueDown = below + 2 * stride + 1;
     const float *redUp = above + 1, *greenUp = above + stride + 1, *blueUp = above + 2 * stride + 1;
     for (int start = 0; start < width; start += kChunk) {
-        std::uint32_t words[kChunk];
+        const int count = std::min(kChunk, width - start);
+        float contrasts[kChunk], acrossXs[kChunk];
+        // Compared as integers, which the compiler turns into vector code as it would not a comparison of floats;
+        // for floats of one sign the order is the same.
+        std::uint32_t edges = 0;
         for (int i = 0; i < kChunk; ++i) {
             const int x = start + i;
             const float r = red[x + 1], g = green[x + 1], b = blue[x + 1];
@@ -71,21 +76,33 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
             const float acrossY = kWeights[0] * (std::abs(redDown[x] - r) + std::abs(redUp[x] - r)) +
                                   kWeights[1] * (std::abs(greenDown[x] - g) + std::abs(greenUp[x] - g)) +
                                   kWeights[2] * (std::abs(blueDown[x] - b) + std::abs(blueUp[x] - b));
-            const float contrast = acrossX + acrossY;
+            contrasts[i] = acrossX + acrossY;
+            acrossXs[i] = acrossX;
+            edges |= i < count && std::bit_cast<std::uint32_t>(contrasts[i]) > kFaintestEdgeBits;
+        }
+        // Most of a picture lies away from edges, and there it stays as it is.
+        if (!edges) {
+            for (int i = 0; i < count; ++i) out[start + i].a = 255;
+            continue;
+        }
+        std::uint32_t words[kChunk];
+        for (int i = 0; i < kChunk; ++i) {
+            const int x = start + i;
+            const float contrast = contrasts[i];
             const float edge = (contrast - kFaintestEdge) * (1 / (kSharpEdge - kFaintestEdge));
             // Clamped to 0..1 without a comparison, which the compiler would not turn into vector code.
             const float blend = kMostBlend * 0.5f * (std::abs(edge) - std::abs(edge - 1) + 1);
             // Mixing toward the pair along the edge, split into a part for each pair.
-            const float toUpright = 0.5f * blend * acrossX / (contrast + kNoContrast);
+            const float toUpright = 0.5f * blend * acrossXs[i] / (contrast + kNoContrast);
             const auto level = [&](float middle, float sideways, float upright) {
                 const float mixed = middle + blend * (0.5f * sideways - middle) + toUpright * (upright - sideways);
                 return static_cast<std::uint32_t>(static_cast<int>(mixed + 0.5f));
             };
-            words[i] = level(r, red[x] + red[x + 2], redDown[x] + redUp[x]) |
-                       level(g, green[x] + green[x + 2], greenDown[x] + greenUp[x]) << 8 |
-                       level(b, blue[x] + blue[x + 2], blueDown[x] + blueUp[x]) << 16 | 0xFF000000;
+            words[i] = level(red[x + 1], red[x] + red[x + 2], redDown[x] + redUp[x]) |
+                       level(green[x + 1], green[x] + green[x + 2], greenDown[x] + greenUp[x]) << 8 |
+                       level(blue[x + 1], blue[x] + blue[x + 2], blueDown[x] + blueUp[x]) << 16 | 0xFF000000;
         }
-        std::memcpy(out + start, words, sizeof(Pixel) * std::min(kChunk, width - start));
+        std::memcpy(out + start, words, sizeof(Pixel) * count);
     }
 }
 
