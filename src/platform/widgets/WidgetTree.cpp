@@ -75,9 +75,8 @@ void WidgetTree::CollectTouchable(const Pending& parent, const Object& object, W
     if (widget) here.Alpha *= Clamp01(widget->Alpha);
     if (Placement{.Alpha = here.Alpha}.IsFadedOut()) return;
     if (widget && widget->IsRunning() && widget->Touchable) placed.push_back({widget, here.Place()});
-    VisitChildren(object, [&](const Object& child, Widget* childWidget) {
-        CollectTouchable(here, child, childWidget, placed);
-    });
+    VisitChildren(
+        object, [&](const Object& child, Widget* childWidget) { CollectTouchable(here, child, childWidget, placed); });
 }
 
 void WidgetTree::Collect(const Object& object, Widget* widget, const Placement& parent, Purpose purpose,
@@ -139,6 +138,19 @@ Placement WidgetTree::PlaceParent(const Object& object) {
     if (!parent || IsRoot(object.Get<Widget>())) return PlaceScreen(object.GetWorld().Get<Widgets>().ScreenPixels());
     const Widget* widget = parent->Get<Widget>();
     return Inside(PlaceIn(PlaceParent(*parent), *parent, widget), widget);
+}
+
+Vec2 WidgetTree::SizeOf(const Widget& widget) {
+    return widget.Edges.Resolve(ParentSize(widget.Owner())).Size();
+}
+
+// Neither a turn nor a scale nor a clip changes a box's size, so this follows PlaceParent with sizes alone.
+Vec2 WidgetTree::ParentSize(const Object& object) {
+    const Object* parent = object.Parent();
+    if (!parent || IsRoot(object.Get<Widget>()))
+        return PlaceScreen(object.GetWorld().Get<Widgets>().ScreenPixels()).Size;
+    const Widget* widget = parent->Get<Widget>();
+    return (widget ? widget->Edges : Anchors{}).Resolve(ParentSize(*parent)).Size();
 }
 
 Placement WidgetTree::PlaceScreen(Vec2 pixels) {

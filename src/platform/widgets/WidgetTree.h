@@ -29,6 +29,8 @@ public:
     static Placement Place(const Widget& widget);
     /// The space in which an object's anchors and local position count.
     static Placement PlaceParent(const Object& object);
+    /// The size of Place's box, without the rest of it.
+    static Vec2 SizeOf(const Widget& widget);
     /// What the children of `widget` cover, with its top left corner; in its own space and as if it were not scrolled.
     static Rect ContentBounds(const Widget& widget);
     /// The widget that takes a touch at `pixel`, or null.
@@ -39,6 +41,8 @@ private:
 
     static bool IsRoot(const Widget* widget) { return widget && widget->isRoot_; }
     static Placement PlaceScreen(Vec2 pixels);
+    /// The size of PlaceParent's box.
+    static Vec2 ParentSize(const Object& object);
     static Placement PlaceIn(const Placement& parent, const Object& object, const Widget* widget);
     static Placement Inside(Placement placement, const Widget* widget);
     static void Collect(const Object& object, Widget* widget, const Placement& parent, Purpose purpose,
