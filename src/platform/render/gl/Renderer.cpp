@@ -100,9 +100,11 @@ Shot Renderer::PlanShot(const Camera& camera) {
     return {camera, place, air, SettingsFor(screen.QualityLevel), camera.ViewProjection()};
 }
 
-void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing) {
+void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing,
+                    Depths share) {
     Stage& stage = world_.Get<Stage>();
     Shot shot = PlanShot(camera);
+    shot.Share = share;
     shadows_.Prepare(shot, stage);
     triangles_ += scene_.Prepare(shot, stage, target.Size().y);
     if (beforeDrawing) beforeDrawing();
@@ -130,15 +132,20 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
         picture_.emplace(size, samples);
     }
     const Framebuffer& picture = *picture_;
-    Film(*cameras.front(), picture, [&] {
+    // The camera drawn over the first (the gun in hand) takes the nearest sliver of the depth range rather than
+    // clearing the whole picture's depth again, which in software costs as much as any other pass over it.
+    const bool overlaid = cameras.size() > 1 && cameras[1]->Clear == Camera::Clearing::Depth;
+    const auto finishLast = [&] {
         if (showLast) showLast();
         // The last frame's picture is finished by now, and this frame's is drawn over it after.
         FinishFrame();
         if (cameras.front()->Clear != Camera::Clearing::Depth) return;
         picture.Bind();
         ClearToBlack();
-    });
-    for (const Camera* camera : cameras.subspan(1)) Film(*camera, picture);
+    };
+    Film(*cameras.front(), picture, finishLast, overlaid ? Depths::Beyond : Depths::All);
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        Film(*cameras[i], picture, {}, i == 1 && overlaid ? Depths::Nearest : Depths::All);
     pending_.emplace(
         WindowPass{canvas, screen.Size(), !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size()});
     glFlush();

@@ -32,7 +32,8 @@ public:
 private:
     Shot PlanShot(const Camera& camera);
     /// `beforeDrawing` runs once the shot is worked out and its shadows are drawn, right before its picture is.
-    void Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing = {});
+    void Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing = {},
+              Depths share = Depths::All);
     Framebuffer& FilmTarget(const Camera& camera);
     /// The picture into the window, and the canvas over it.
     struct WindowPass {

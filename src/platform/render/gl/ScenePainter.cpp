@@ -10,6 +10,9 @@ namespace redoubt::gl {
 namespace {
 
 constexpr std::size_t kSkiesKept = 3;
+/// The nearest share of the depth range, which a camera drawn over another takes: a 24-bit buffer keeps a million steps
+/// in it, and the world loses a sixteenth of its own.
+constexpr float kOverlayDepth = 1 / 16.0f;
 constexpr std::size_t kTrianglesPerFlush = 6000;
 constexpr std::size_t kTrianglesFirstFlushed = 500;
 constexpr std::size_t kCornersPerTriangle = 3;
@@ -39,6 +42,7 @@ Viewpoint ViewpointOf(const Shot& shot, Stage& stage, int height) {
 
 void Clear(const Shot& shot) {
     const Camera& lens = shot.Lens;
+    if (shot.Share == Depths::Nearest) return;
     const Color color = lens.Clear == Camera::Clearing::Sky ? shot.Air.Horizon : lens.Background;
     glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
     glDepthMask(true);
@@ -76,6 +80,7 @@ int ScenePainter::Prepare(const Shot& shot, Stage& stage, int height) {
 }
 
 void ScenePainter::Draw(const Shot& shot, Stage& stage) {
+    glDepthRangef(shot.Share == Depths::Beyond ? kOverlayDepth : 0, shot.Share == Depths::Nearest ? kOverlayDepth : 1);
     Clear(shot);
     flushed_ = false;
     BindShotTextures(resources_, shot);
@@ -86,6 +91,7 @@ void ScenePainter::Draw(const Shot& shot, Stage& stage) {
     DrawEffects(shot, stage, *view_);
     DrawPass(Pass::ThroughWalls, shot, stage);
     if (shot.Lens.Tint != kWhite) flat_.Tint(shot.Lens.Tint);
+    glDepthRangef(0, 1);
 }
 
 void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye) {

@@ -25,6 +25,13 @@ inline const QualitySettings& SettingsFor(Quality quality) {
     return kLevels[Clamp(static_cast<int>(quality), 0, 2)];
 }
 
+/// The share of the depth range that a camera draws in.
+enum class Depths {
+    All,
+    Beyond,  ///< all but the nearest sliver, which a camera drawn over it takes
+    Nearest, ///< that sliver: drawn over another camera without clearing the depth it left
+};
+
 /// One camera's turn, and all that is settled before it draws.
 struct Shot {
     bool Films(const Component& component) const { return Lens.Mask & MaskOf(component.Owner().Layer()); }
@@ -34,6 +41,7 @@ struct Shot {
     Environment Air;
     const QualitySettings& Settings;
     Mat4 ViewProjection;
+    Depths Share = Depths::All;
     const ShadowMap* StillShadows = nullptr;
     const ShadowMap* MovingShadows = nullptr;
     /// The place has just been loaded: the time to compile the shaders that its first muzzle flash will need.
