@@ -1,4 +1,8 @@
+#ifdef ONE_TINT
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 in vec2 vUv;

@@ -5,7 +5,11 @@ layout(location = 3) in vec4 aTint;
 
 uniform mat4 uViewProjection;
 
+#ifdef ONE_TINT
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif

@@ -90,6 +90,7 @@ void Animator::LayOver(size_t layer, Pose& pose) {
         play.LayOver(table.States[play.StateIndex()], single, scratch_);
     });
     const float weight = layers_[layer].Weight;
+    if (weight >= 1 && !table.IsAdditive && table.Mask.empty()) return pose.swap(layerPose_);
     for (size_t node = 0; node < pose.size(); ++node) {
         if (!IsInMask(table, node)) continue;
         const NodePose goal = table.IsAdditive ? Added(pose[node], layerPose_[node]) : layerPose_[node];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,17 @@ enum class Channel { Turn, Offset, Scale, Hold };
 
 /// One channel of one node over the length of a clip.
 struct Track {
+    /// Works out Still from the axes.
+    void NoteIfStill();
+
     /// An index into the clip set's nodes.
     size_t Node = 0;
     Channel What = Channel::Turn;
     std::array<Curve, 3> Axes;
+    /// What the axes give at any time, when each holds one value throughout: most tracks of most clips do.
+    std::optional<Vec3> Still;
+    /// The turn of a still Turn track.
+    Quat StillTurn = kNoRotation;
 };
 
 /// A movement of some of a model's nodes.

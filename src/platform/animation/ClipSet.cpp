@@ -193,6 +193,7 @@ private:
             set_.Nodes[track.Node].Animated.set(static_cast<size_t>(track.What));
             const Keys keys = clip.Loops ? Wrapped(written, clip.Length) : written;
             for (int axis = 0; axis < 3; ++axis) track.Axes[axis] = AxisCurve(keys, axis, draft.Ease);
+            track.NoteIfStill();
         }
         return clip;
     }

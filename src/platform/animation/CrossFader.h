@@ -40,6 +40,8 @@ public:
     /// Lays the mix over `pose`. `layOver(playing, pose)` does so for one entry.
     template <class LayOver>
     void Mix(Pose& pose, LayOver layOver) {
+        // Blending fully in would copy what the one entry lays over a copy of `pose` back into it.
+        if (entries_.size() == 1 && Ease(entries_.front().Amount) >= 1) return layOver(entries_.front().What, pose);
         below_ = pose;
         for (const Entry& entry : entries_) {
             single_ = below_;

@@ -32,6 +32,7 @@ void Rig::Rebind() {
     for (const ClipSet::Node& node : clips_->Nodes) nodes_.push_back(RestOf(FindNode(root_, node.Name)));
     chainTargets_.clear();
     for (const ClipSet::Chain& chain : clips_->Chains) chainTargets_.emplace_back(FindSwitchedOn(root_, chain.Target));
+    chainRests_.assign(clips_->Chains.size(), {});
 }
 
 Rig::Node Rig::RestOf(Object* object) {
@@ -60,7 +61,7 @@ void Rig::Apply(const Pose& pose) const {
         const auto [upper, middle, end] = chain.Joints;
         if (chainTargets_[i] && nodes_[upper].Target && nodes_[middle].Target && nodes_[end].Target)
             ReachFor(*chainTargets_[i], *nodes_[upper].Target, *nodes_[middle].Target, *nodes_[end].Target, chain.Pole,
-                     pose[end].Hold);
+                     pose[end].Hold, &chainRests_[i]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/animation/ClipSet.h"
+#include "platform/animation/TwoBoneIk.h"
 #include "platform/core/Ref.h"
 
 namespace redoubt {
@@ -35,6 +36,8 @@ private:
     ClipSetPtr clips_;
     std::vector<Node> nodes_, everFound_;
     std::vector<Ref<Object>> chainTargets_;
+    /// One for each chain.
+    mutable std::vector<LimbRest> chainRests_;
 };
 
 /// Freezes a model at rest into a clip's pose, `seconds` into it. Throws std::invalid_argument for an unknown clip.

@@ -46,6 +46,14 @@ void StatePlay::LayOver(const Controller::State& state, Pose& pose, std::array<P
         if (state.Clips[0]) state.Clips[0]->LayOver(pose, state.Speed < 0 ? 1 - plays_ : plays_);
         return;
     }
+    // One clip alone blends fully in, which would copy what it lays over a copy of `pose` back into it.
+    const auto plays = [](float share) { return share > 0; };
+    if (std::ranges::count_if(shares_, plays) == 1) {
+        const size_t only = std::ranges::find_if(shares_, plays) - shares_.begin();
+        if (state.Clips[only])
+            state.Clips[only]->LayOver(pose, only == Controller::kStanding ? standingPlays_ : plays_);
+        return;
+    }
     auto& [below, single] = scratch;
     below = pose;
     float mixed = 0;

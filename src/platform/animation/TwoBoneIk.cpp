@@ -1,6 +1,7 @@
 #include "platform/animation/TwoBoneIk.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/scene/Object.h"
 
@@ -10,14 +11,28 @@ namespace {
 /// A limb never quite straightens or folds, so that its hinge keeps a direction.
 constexpr float kSlack = 0.001f;
 
-/// The rotation that lays a bone (`rest`, in its joint's axes) along `direction`, with its hinge along `hinge`.
-Quat Laid(Vec3 rest, Vec3 pointsAtRest, Vec3 direction, Vec3 hinge) {
-    return LookRotation(direction, hinge) * glm::inverse(LookRotation(rest, glm::cross(rest, pointsAtRest)));
+/// Equal to the bit, so that a kept result is the one that working it out again would give.
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
+/// Undoes the turn that takes z to a bone at rest (`rest`, in its joint's axes), with y along its hinge.
+Quat Unlaid(Vec3 rest, Vec3 pointsAtRest, std::optional<LimbRest::Bone>* kept) {
+    if (kept && *kept && SameBits((*kept)->Rest, rest) && SameBits((*kept)->PointsAtRest, pointsAtRest))
+        return (*kept)->Unlaid;
+    const Quat unlaid = glm::inverse(LookRotation(rest, glm::cross(rest, pointsAtRest)));
+    if (kept) *kept = LimbRest::Bone{rest, pointsAtRest, unlaid};
+    return unlaid;
+}
+
+/// The rotation that lays a bone along `direction`, with its hinge along `hinge`.
+Quat Laid(Quat unlaid, Vec3 direction, Vec3 hinge) {
+    return LookRotation(direction, hinge) * unlaid;
 }
 
 } // namespace
 
-void ReachFor(const Object& target, Object& upper, Object& middle, Object& end, Vec3 pole, float hold) {
+void ReachFor(const Object& target, Object& upper, Object& middle, Object& end, Vec3 pole, float hold, LimbRest* kept) {
     const float scale = upper.Scale().y;
     const float first = glm::length(middle.LocalPosition()) * scale;
     const float second = glm::length(end.LocalPosition()) * scale;
@@ -32,8 +47,10 @@ void ReachFor(const Object& target, Object& upper, Object& middle, Object& end, 
     const Vec3 bend = along * toBend + glm::cross(hinge, along) * aside;
 
     const Vec3 pointsAtRest = pole.z > 0 ? kForward : -kForward;
-    const Quat upperGoal = Laid(middle.LocalPosition(), pointsAtRest, bend, hinge);
-    const Quat middleGoal = Laid(end.LocalPosition(), pointsAtRest, along * reach - bend, hinge);
+    const Quat upperGoal =
+        Laid(Unlaid(middle.LocalPosition(), pointsAtRest, kept ? &kept->Upper : nullptr), bend, hinge);
+    const Quat middleGoal =
+        Laid(Unlaid(end.LocalPosition(), pointsAtRest, kept ? &kept->Middle : nullptr), along * reach - bend, hinge);
     const Quat endGoal = target.Rotation();
     upper.SetRotation(Lerp(upper.Rotation(), upperGoal, hold));
     middle.SetLocalRotation(Lerp(middle.LocalRotation(), glm::inverse(upperGoal) * middleGoal, hold));

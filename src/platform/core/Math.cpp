@@ -155,7 +155,9 @@ float YawOf(Vec3 direction) {
 }
 
 Quat Euler(float pitch, float yaw, float roll) {
-    return AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight) * AngleAxis(roll, kForward);
+    // The axes are of unit length already, and AngleAxis would divide them by exactly 1.
+    const auto about = [](float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); };
+    return about(yaw, kUp) * about(pitch, kRight) * about(roll, kForward);
 }
 
 Quat Euler(Vec3 angles) {

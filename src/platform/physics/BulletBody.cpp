@@ -19,7 +19,8 @@ bool Differ(Vec3 a, Vec3 b) {
 }
 
 bool Differ(Quat a, Quat b) {
-    return Differ(a * kForward, b * kForward) || Differ(a * kUp, b * kUp);
+    // Most bodies are where they were shown, and turning two axes by equal rotations gives equal axes.
+    return a != b && (Differ(a * kForward, b * kForward) || Differ(a * kUp, b * kUp));
 }
 
 float InnerRadius(const Solid& solid) {

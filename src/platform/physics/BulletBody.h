@@ -30,7 +30,10 @@ struct BulletBody {
     }
     static BulletBody& Of(const btBroadphaseProxy& proxy);
 
-    bool WantsSimulation() const { return Driver && Driver->IsRunning() && !Driver->IsKinematic; }
+    bool WantsSimulation() const {
+        const Rigidbody* driver = Driver.Get();
+        return driver && driver->IsRunning() && !driver->IsKinematic;
+    }
     bool Ignores(const BulletBody& other) const;
     /// Leaves the simulation, to join afresh at the next step.
     void Leave();

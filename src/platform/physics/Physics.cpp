@@ -31,7 +31,7 @@ void PrepareMovers(BulletWorld& bullet) {
         const bool simulated = body->WantsSimulation();
         if (simulated || (inReach & MaskOf(body->Shape.Owner().Layer())))
             body->PrepareStep();
-        else
+        else if (body->Body)
             body->Leave();
 
         if (simulated)

@@ -71,9 +71,15 @@ public:
     void SetLocalScale(Vec3 scale);
 
     Vec3 Position() const { return Matrix()[3]; }
-    Quat Rotation() const;
+    Quat Rotation() const {
+        RefreshPose();
+        return rotation_;
+    }
     /// The product of the scales down to here; exact unless an uneven scale lies above a rotation.
-    Vec3 Scale() const;
+    Vec3 Scale() const {
+        RefreshPose();
+        return scale_;
+    }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetPose(Vec3 position, Quat rotation);
@@ -83,7 +89,10 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
 
     /// Local to world.
-    const Mat4& Matrix() const;
+    const Mat4& Matrix() const {
+        RefreshPose();
+        return matrix_;
+    }
     Vec3 PointToWorld(Vec3 local) const { return Matrix() * Vec4(local, 1); }
     Vec3 PointToLocal(Vec3 world) const;
 
@@ -103,7 +112,11 @@ private:
     void SettleTree();
     void MoveToScene(const std::string& scene);
     void MarkMoved();
-    void RefreshPose() const;
+    // Inline, since the world pose is read far more often than it is worked out.
+    void RefreshPose() const {
+        if (poseIsStale_) WorkOutPose();
+    }
+    void WorkOutPose() const;
     template <class T>
     void Collect(std::vector<T*>& found) const;
 

@@ -14,16 +14,6 @@ void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale_, scale) != scale) MarkMoved();
 }
 
-Quat Object::Rotation() const {
-    RefreshPose();
-    return rotation_;
-}
-
-Vec3 Object::Scale() const {
-    RefreshPose();
-    return scale_;
-}
-
 void Object::SetPosition(Vec3 position) {
     SetLocalPosition(parent_ ? parent_->PointToLocal(position) : position);
 }
@@ -37,11 +27,6 @@ void Object::SetPose(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
-const Mat4& Object::Matrix() const {
-    RefreshPose();
-    return matrix_;
-}
-
 Vec3 Object::PointToLocal(Vec3 world) const {
     return glm::inverse(glm::mat3(Matrix())) * (world - Position());
 }
@@ -51,8 +36,8 @@ void Object::MarkMoved() {
     for (Object* child : children_) child->MarkMoved();
 }
 
-void Object::RefreshPose() const {
-    if (!std::exchange(poseIsStale_, false)) return;
+void Object::WorkOutPose() const {
+    poseIsStale_ = false;
     matrix_ = glm::mat4_cast(localRotation_);
     for (int axis = 0; axis < 3; ++axis) matrix_[axis] *= localScale_[axis];
     matrix_[3] = Vec4(localPosition_, 1);

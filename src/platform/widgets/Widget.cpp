@@ -7,7 +7,7 @@
 namespace redoubt {
 
 Vec2 Widget::Size() const {
-    return WidgetTree::Place(*this).Size;
+    return WidgetTree::SizeOf(*this);
 }
 
 Rect Widget::PixelRect() const {

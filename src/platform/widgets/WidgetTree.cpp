@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/scene/World.h"
 #include "platform/widgets/Widgets.h"
@@ -41,6 +42,43 @@ std::vector<PlacedWidget> WidgetTree::Flatten(Purpose purpose) const {
     return placed;
 }
 
+/// A box that is worked out only once something at or below it is kept: few widgets of an interface take touches.
+struct WidgetTree::Pending {
+    const Pending* Parent;
+    const Object* Owner;
+    const Widget* Item;
+    /// As PlaceIn works it out, ahead of the rest of the box.
+    float Alpha;
+    mutable std::optional<Placement> Own, Within;
+
+    const Placement& Place() const {
+        if (!Own) Own = PlaceIn(Parent->Inside(), *Owner, Item);
+        return *Own;
+    }
+    const Placement& Inside() const {
+        if (!Within) Within = WidgetTree::Inside(Place(), Item);
+        return *Within;
+    }
+};
+
+std::vector<PlacedWidget> WidgetTree::FlattenTouchable() const {
+    std::vector<PlacedWidget> placed;
+    const Placement screen = PlaceScreen(screenPixels_);
+    const Pending top{.Alpha = screen.Alpha, .Own = screen, .Within = screen};
+    for (Widget* root : roots_) CollectTouchable(top, root->Owner(), root, placed);
+    return placed;
+}
+
+void WidgetTree::CollectTouchable(const Pending& parent, const Object& object, Widget* widget,
+                                  std::vector<PlacedWidget>& placed) {
+    Pending here{.Parent = &parent, .Owner = &object, .Item = widget, .Alpha = parent.Alpha};
+    if (widget) here.Alpha *= Clamp01(widget->Alpha);
+    if (Placement{.Alpha = here.Alpha}.IsFadedOut()) return;
+    if (widget && widget->IsRunning() && widget->Touchable) placed.push_back({widget, here.Place()});
+    VisitChildren(
+        object, [&](const Object& child, Widget* childWidget) { CollectTouchable(here, child, childWidget, placed); });
+}
+
 void WidgetTree::Collect(const Object& object, Widget* widget, const Placement& parent, Purpose purpose,
                          std::vector<PlacedWidget>& placed) {
     Placement placement = PlaceIn(parent, object, widget);
@@ -51,6 +89,13 @@ void WidgetTree::Collect(const Object& object, Widget* widget, const Placement& 
     }
 
     const Placement inside = Inside(placement, widget);
+    VisitChildren(object, [&](const Object& child, Widget* childWidget) {
+        Collect(child, childWidget, inside, purpose, placed);
+    });
+}
+
+template <class Visit>
+void WidgetTree::VisitChildren(const Object& object, Visit visit) {
     const auto isWalked = [](const Object* child) { return child->IsActive() && !IsRoot(child->Get<Widget>()); };
     // Most siblings keep the tree's order, and those are walked without a list of their own.
     int lastDepth = std::numeric_limits<int>::min();
@@ -61,7 +106,7 @@ void WidgetTree::Collect(const Object& object, Widget* widget, const Placement& 
     });
     if (isInOrder) {
         for (const Object* child : object.Children())
-            if (isWalked(child)) Collect(*child, child->Get<Widget>(), inside, purpose, placed);
+            if (isWalked(child)) visit(*child, child->Get<Widget>());
         return;
     }
 
@@ -69,7 +114,7 @@ void WidgetTree::Collect(const Object& object, Widget* widget, const Placement& 
     for (const Object* child : object.Children())
         if (isWalked(child)) children.emplace_back(child, child->Get<Widget>());
     std::ranges::stable_sort(children, {}, [](const auto& child) { return DepthOf(child.second); });
-    for (const auto& [child, childWidget] : children) Collect(*child, childWidget, inside, purpose, placed);
+    for (const auto& [child, childWidget] : children) visit(*child, childWidget);
 }
 
 void WidgetTree::Refresh() const {
@@ -93,6 +138,19 @@ Placement WidgetTree::PlaceParent(const Object& object) {
     if (!parent || IsRoot(object.Get<Widget>())) return PlaceScreen(object.GetWorld().Get<Widgets>().ScreenPixels());
     const Widget* widget = parent->Get<Widget>();
     return Inside(PlaceIn(PlaceParent(*parent), *parent, widget), widget);
+}
+
+Vec2 WidgetTree::SizeOf(const Widget& widget) {
+    return widget.Edges.Resolve(ParentSize(widget.Owner())).Size();
+}
+
+// Neither a turn nor a scale nor a clip changes a box's size, so this follows PlaceParent with sizes alone.
+Vec2 WidgetTree::ParentSize(const Object& object) {
+    const Object* parent = object.Parent();
+    if (!parent || IsRoot(object.Get<Widget>()))
+        return PlaceScreen(object.GetWorld().Get<Widgets>().ScreenPixels()).Size;
+    const Widget* widget = parent->Get<Widget>();
+    return (widget ? widget->Edges : Anchors{}).Resolve(ParentSize(*parent)).Size();
 }
 
 Placement WidgetTree::PlaceScreen(Vec2 pixels) {

@@ -64,13 +64,13 @@ Vec2 Widgets::ScreenPixels() const {
 }
 
 Widget* Widgets::WidgetAt(Vec2 pixel) const {
-    return WidgetTree::HitTest(Tree().Flatten(WidgetTree::Purpose::Touching), pixel);
+    return WidgetTree::HitTest(Tree().FlattenTouchable(), pixel);
 }
 
 std::optional<Vec2> Widgets::TouchPoint(const Widget& widget) const {
     const Placement placement = WidgetTree::Place(widget);
     if (!placement.IsVisible()) return std::nullopt;
-    const std::vector<PlacedWidget> placed = Tree().Flatten(WidgetTree::Purpose::Touching);
+    const std::vector<PlacedWidget> placed = Tree().FlattenTouchable();
     const Rect shown = Intersection(placement.Bounds(), placement.Clip);
     constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
     for (const float y : kProbes) {

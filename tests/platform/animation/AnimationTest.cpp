@@ -1,5 +1,7 @@
 #include "platform/animation/Animation.h"
 
+#include <cstring>
+
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/JsonField.h"
@@ -134,6 +136,24 @@ TEST_F(Figure, LayersReplaceOrAddByWeightWithinTheirMask) {
     Game.Frame();
     EXPECT_THAT(Chest.Up(), IsNear(Euler(20, 0, 30) * kUp, 1e-3f));
     EXPECT_NEAR(Hips.Position().y, 0.8f, 1e-3f);
+}
+
+TEST(ClipFiles, ATrackNotedStillLaysWhatSamplingItWould) {
+    const ClipSetPtr clips = ReadClips(kClips);
+    EXPECT_TRUE(clips->Named("Lean").Tracks.front().Still);
+    for (const char* name : {"Idle", "Walk", "Bow", "Lean"}) {
+        const Clip& noted = clips->Named(name);
+        Clip sampled = noted;
+        for (Track& track : sampled.Tracks) track.Still.reset();
+        for (const float progress : {0.0f, 0.3f, 0.5f, 0.99f, 1.7f}) {
+            Pose fromNote(clips->Nodes.size()), fromCurves(clips->Nodes.size());
+            noted.LayOver(fromNote, progress);
+            sampled.LayOver(fromCurves, progress);
+            // To the bit: a game replays only if every frame does.
+            EXPECT_EQ(std::memcmp(fromNote.data(), fromCurves.data(), fromNote.size() * sizeof(NodePose)), 0)
+                << name << " at " << progress;
+        }
+    }
 }
 
 TEST(ClipFiles, MistakesNameTheFileAndTheField) {

@@ -52,7 +52,8 @@ void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atl
     glDepthMask(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Prepare(atlas.Texture, viewProjection);
+    // A quad's corners share its tint, and smoke covers the picture about three times over.
+    Prepare(atlas.Texture, viewProjection, kOneTint);
     DrawTriangles(0, count);
 }
 
@@ -95,9 +96,9 @@ void FlatPainter::Upload() {
     corners_.clear();
 }
 
-void FlatPainter::Prepare(const TexturePtr& texture, const Mat4& viewProjection) {
+void FlatPainter::Prepare(const TexturePtr& texture, const Mat4& viewProjection, unsigned features) {
     if (texture) resources_.Bind(kMainUnit, texture);
-    resources_.Use("flat", texture ? kTextured : 0u).Set("uViewProjection", viewProjection);
+    resources_.Use("flat", features | (texture ? kTextured : 0u)).Set("uViewProjection", viewProjection);
 }
 
 } // namespace redoubt::gl

@@ -29,7 +29,7 @@ private:
     void AddOutline(const std::array<Vec3, 4>& corners, Canvas::Box uv, const SpriteOutline& outline, Pixel tint);
     /// Hands over what was added, and starts anew.
     void Upload();
-    void Prepare(const TexturePtr& texture, const Mat4& viewProjection);
+    void Prepare(const TexturePtr& texture, const Mat4& viewProjection, unsigned features = 0);
 
     Resources& resources_;
     std::vector<Vertex> vertices_;

@@ -5,9 +5,9 @@
 namespace redoubt::gl {
 namespace {
 
-constexpr std::string_view kFeatureMacros[] = {"TEXTURED",   "UNLIT",        "BLENDED",       "PATTERN",
-                                               "GROUND_MAP", "STILL_SHADOW", "MOVING_SHADOW", "LAMPS",
-                                               "HIGHLIGHT",  "SKY",          "SECOND_LAMP",   "THIRD_LAMP"};
+constexpr std::string_view kFeatureMacros[] = {"TEXTURED",     "UNLIT",         "BLENDED", "PATTERN",   "GROUND_MAP",
+                                               "STILL_SHADOW", "MOVING_SHADOW", "LAMPS",   "HIGHLIGHT", "SKY",
+                                               "SECOND_LAMP",  "THIRD_LAMP",    "ONE_TINT"};
 
 constexpr std::pair<std::string_view, Unit> kSamplers[] = {{"uTexture", kMainUnit},
                                                            {"uPatterns", kPatternUnit},

@@ -24,6 +24,8 @@ enum Feature : unsigned {
     kSky = 1 << 9,
     kSecondLamp = 1 << 10,
     kThirdLamp = 1 << 11,
+    /// Every triangle has one tint at all its corners: a software renderer then interpolates none of it per pixel.
+    kOneTint = 1 << 12,
 };
 
 /// A pair of shaders from content/shaders/, compiled with some features.
