@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothing.h"
 #include "platform/render/Screen.h"
 #include "platform/render/model/ModelInstance.h"
 
@@ -29,6 +30,32 @@ void DrawFrame(benchmark::State& state) {
 BENCHMARK(DrawFrame)
     ->ArgNames({"quality", "aerial"})
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The edge smoothing of a 1280 x 720 picture of stripes, every pixel on an edge, in so many threads.
+void SmoothEdges(benchmark::State& state) {
+    const glm::ivec2 size(1280, 720);
+    Image picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            picture.At(x, y) = (x + y) % 5 < 2 ? Pixel{200, 180, 40, 255} : Pixel{30, 60, 90, 255};
+    EdgeSmoothing smoothing(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto _ : state) {
+        // Smoothing the same picture over and over would soon leave nothing to smooth.
+        state.PauseTiming();
+        Image smoothed = picture;
+        state.ResumeTiming();
+        smoothing.Smooth(smoothed.Pixels(), size);
+        benchmark::DoNotOptimize(smoothed.Pixels().data());
+    }
+}
+
+BENCHMARK(SmoothEdges)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(4)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

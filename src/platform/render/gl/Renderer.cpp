@@ -154,25 +154,14 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
 void Renderer::DrawWindow(const WindowPass& pass) {
     const Framebuffer& picture = *picture_;
     const glm::ivec2 from = picture.Size(), to = pass.Size;
-    if (pass.Filtered) {
+    if (pass.Filtered) (smoothing_ ? *smoothing_ : smoothing_.emplace()).Smooth(picture);
+    // A copy of the samples to the window resolves them on the way; a change of size needs them resolved first.
+    if (from == to)
+        picture.BindDrawnForReading();
+    else
         picture.Resolve();
-        BindWindow(GL_DRAW_FRAMEBUFFER);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glBindVertexArray(0);
-        BindTexture(kMainUnit, picture.ColorTexture());
-        resources_.Use("smooth");
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    } else {
-        // A copy of the samples to the window resolves them on the way; a change of size needs them resolved first.
-        if (from == to)
-            picture.BindDrawnForReading();
-        else
-            picture.Resolve();
-        BindWindow(GL_DRAW_FRAMEBUFFER);
-        glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
-                          from == to ? GL_NEAREST : GL_LINEAR);
-    }
+    BindWindow(GL_DRAW_FRAMEBUFFER);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
     // The other threads fill the window while this one hands over the canvas and then the next shot.
     if (software_) glFlush();
     flat_.Draw(pass.Over, to);

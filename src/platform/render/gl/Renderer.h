@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/render/gl/PictureSmoothing.h"
 #include "platform/render/gl/ScenePainter.h"
 #include "platform/render/gl/Shadows.h"
 
@@ -39,7 +40,7 @@ private:
     struct WindowPass {
         Canvas Over;
         glm::ivec2 Size; ///< of the window
-        bool Filtered;   ///< smoothed on the way, else copied
+        bool Filtered;   ///< its edges smoothed before it is copied
     };
 
     void DrawScreenCameras(std::span<const Camera* const> cameras, const Canvas& canvas,
@@ -57,6 +58,7 @@ private:
     std::optional<Framebuffer> picture_;
     std::optional<Framebuffer> window_;
     std::optional<WindowPass> pending_;
+    std::optional<PictureSmoothing> smoothing_; ///< made at its first use, as it starts threads
     int triangles_ = 0;
 };
 
