@@ -5,8 +5,9 @@
 namespace redoubt::gl {
 namespace {
 
-/// More would each have too little to do to be worth waking.
-constexpr unsigned kMostThreads = 4;
+/// The renderer's own threads are idle while a picture is smoothed, and the frame waits for it: as many as they are
+/// share it. Four left a frame at Medium about 1.2 ms longer than the old shader did, eight about 0.8.
+constexpr unsigned kMostThreads = 8;
 
 } // namespace
 
