@@ -41,6 +41,7 @@ private:
         Canvas Over;
         glm::ivec2 Size; ///< of the window
         bool Filtered;   ///< its edges smoothed before it is copied
+        bool Smoky;      ///< with the held smoke laid over it as it is
     };
 
     void DrawScreenCameras(std::span<const Camera* const> cameras, const Canvas& canvas,

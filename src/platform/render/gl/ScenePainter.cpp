@@ -49,6 +49,39 @@ void Clear(const Shot& shot) {
     glClear(GL_DEPTH_BUFFER_BIT | (lens.Clear == Camera::Clearing::Depth ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
+void SetDepthRange(Depths share) {
+    glDepthRangef(share == Depths::Beyond ? kOverlayDepth : 0, share == Depths::Nearest ? kOverlayDepth : 1);
+}
+
+/// What is held back for a layer of its own: the largest pixels, and soft enough to be drawn at a lower resolution.
+bool IsSmoke(const EffectQuad& quad) {
+    return quad.Sprite == EffectSprite::Smoke && !quad.Additive;
+}
+
+/// Below this, in screens of the quads' area, the layer saves less than it takes to read back the depth and lay it
+/// over.
+constexpr float kSmokeWorthALayer = 1.25f;
+
+/// How much of the picture the smoke among `quads` covers, in screens, each quad counted at most once.
+float SmokeScreens(std::span<const EffectQuad> quads, const Mat4& viewProjection) {
+    float screens = 0;
+    for (const EffectQuad& quad : quads) {
+        if (!IsSmoke(quad)) continue;
+        std::array<Vec2, 4> corners;
+        bool inFront = true;
+        for (int i = 0; i < 4; ++i) {
+            const Vec4 clip = viewProjection * Vec4(quad.Corners[i], 1);
+            inFront = inFront && clip.w > 0;
+            corners[i] = Vec2(clip) / clip.w;
+        }
+        // The clip space's screen is 2 across each way.
+        const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
+        const float area = inFront ? std::abs(across.x * down.y - across.y * down.x) / 2 / 4 : 1;
+        screens += std::min(area, 1.0f);
+    }
+    return screens;
+}
+
 Vec3 CenterOf(const EffectQuad& quad) {
     return (quad.Corners[0] + quad.Corners[2]) / 2.0f;
 }
@@ -80,7 +113,7 @@ int ScenePainter::Prepare(const Shot& shot, Stage& stage, int height) {
 }
 
 void ScenePainter::Draw(const Shot& shot, Stage& stage) {
-    glDepthRangef(shot.Share == Depths::Beyond ? kOverlayDepth : 0, shot.Share == Depths::Nearest ? kOverlayDepth : 1);
+    SetDepthRange(shot.Share);
     Clear(shot);
     flushed_ = false;
     BindShotTextures(resources_, shot);
@@ -92,6 +125,41 @@ void ScenePainter::Draw(const Shot& shot, Stage& stage) {
     DrawPass(Pass::ThroughWalls, shot, stage);
     if (shot.Lens.Tint != kWhite) flat_.Tint(shot.Lens.Tint);
     glDepthRangef(0, 1);
+}
+
+void ScenePainter::HoldSmoke() {
+    holding_ = true;
+    heldSmoke_ = false;
+    held_.clear();
+    heldShots_.clear();
+}
+
+void ScenePainter::DrawHeld() {
+    for (const HeldShot& shot : heldShots_) {
+        SetDepthRange(shot.Share);
+        const std::span quads = std::span(held_).subspan(shot.First, shot.Count);
+        for (std::size_t start = 0; start < quads.size();) {
+            const bool smoke = IsSmoke(quads[start]);
+            std::size_t end = start + 1;
+            while (end < quads.size() && IsSmoke(quads[end]) == smoke) ++end;
+            flat_.Draw(quads.subspan(start, end - start), heldAtlas_, shot.ViewProjection,
+                       smoke ? FlatPainter::Layering::Over : FlatPainter::Layering::UnderLayer);
+            start = end;
+        }
+        if (shot.Tint != kWhite) flat_.Tint(shot.Tint);
+    }
+    glDepthRangef(0, 1);
+}
+
+void ScenePainter::Hold(const Shot& shot) {
+    const std::size_t first = held_.size();
+    std::erase_if(quads_, [&](const EffectQuad& quad) {
+        const bool smoke = IsSmoke(quad);
+        heldSmoke_ |= smoke;
+        if (heldSmoke_) held_.push_back(quad);
+        return smoke;
+    });
+    heldShots_.push_back({shot.ViewProjection, shot.Share, first, held_.size() - first, shot.Lens.Tint});
 }
 
 void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye) {
@@ -204,11 +272,18 @@ void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& 
     std::erase_if(quads_, [&](const EffectQuad& quad) {
         return quad.Tint.A <= 0 || !view.Sees(CenterOf(quad), glm::distance(quad.Corners[0], quad.Corners[2]));
     });
-    if (quads_.empty()) return;
     std::ranges::stable_sort(quads_, std::greater(), [&](const EffectQuad& quad) {
         return quad.OnSurface ? kInfinity : glm::dot(CenterOf(quad), effectView.Forward);
     });
-    flat_.Draw(quads_, shot.Lens.System<ParticleLibrary>().Sprites(), shot.ViewProjection);
+    const EffectAtlas& atlas = shot.Lens.System<ParticleLibrary>().Sprites();
+    // What is drawn without depth after the effects would lie under the layer; such a shot keeps its smoke.
+    const bool throughWalls =
+        std::ranges::any_of(items_, [](const Item& item) { return item.When == Pass::ThroughWalls; });
+    if (holding_ && !throughWalls && (heldSmoke_ || SmokeScreens(quads_, shot.ViewProjection) >= kSmokeWorthALayer)) {
+        heldAtlas_ = atlas;
+        Hold(shot);
+    }
+    if (!quads_.empty()) flat_.Draw(quads_, atlas, shot.ViewProjection);
 }
 
 const MeshPtr& ScenePainter::SkyFor(const Environment& air) {

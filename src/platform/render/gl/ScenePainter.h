@@ -25,6 +25,15 @@ public:
     /// Draws what the last `Prepare` found, for the same shot.
     void Draw(const Shot& shot, Stage& stage);
 
+    /// From now on until `StopHolding`, smoke is left out of the shots drawn and held back for a layer of its own,
+    /// which can be drawn at a lower resolution and laid over the picture later. What was held before is dropped.
+    void HoldSmoke();
+    /// Returns whether any smoke was held since `HoldSmoke`.
+    bool StopHolding() { return std::exchange(holding_, false) && heldSmoke_; }
+    /// Draws the held smoke into the bound framebuffer, whose depth is the picture's, with the effects and tints that
+    /// came after it in each shot.
+    void DrawHeld();
+
 private:
     enum class Pass { Solid, Ground, SeeThrough, ThroughWalls };
 
@@ -47,6 +56,9 @@ private:
     void DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps, std::size_t corners);
     void DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count);
     void DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view);
+    /// Holds back the smoke of the sorted `quads_`, and whatever comes after some smoke, and leaves in `quads_` what
+    /// the picture gets.
+    void Hold(const Shot& shot);
     const MeshPtr& SkyFor(const Environment& air);
 
     Resources& resources_;
@@ -58,6 +70,19 @@ private:
     std::size_t meshCorners_ = 0;
     bool flushed_ = false; ///< this shot has handed some of its triangles to the other threads
     std::vector<EffectQuad> quads_;
+    /// The held quads of a shot, and what it needs to draw them.
+    struct HeldShot {
+        Mat4 ViewProjection;
+        Depths Share;
+        std::size_t First;
+        std::size_t Count;
+        Color Tint;
+    };
+    bool holding_ = false;
+    bool heldSmoke_ = false;
+    std::vector<EffectQuad> held_;
+    std::vector<HeldShot> heldShots_;
+    EffectAtlas heldAtlas_;
     std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
     /// The features and textures of the shaders this shot has built.
     std::vector<std::pair<unsigned, const Texture*>> warmed_;
