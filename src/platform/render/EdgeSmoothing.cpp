@@ -115,11 +115,9 @@ EdgeSmoothing::EdgeSmoothing(int threads)
     : crew_(threads), bands_(crew_.Size() == 1 ? 1 : crew_.Size() * kBandsPerThread) {}
 
 void EdgeSmoothing::Smooth(std::span<Pixel> picture, glm::ivec2 size) {
-    const int count = static_cast<int>(bands_.size()), threads = crew_.Size();
-    crew_.Run([&](int part) {
-        for (int band = part; band < count; band += threads)
-            bands_[band].Prepare(picture, size, size.y * band / count, size.y * (band + 1) / count);
-    });
+    const int count = static_cast<int>(bands_.size());
+    for (int band = 0; band < count; ++band)
+        bands_[band].Prepare(picture, size, size.y * band / count, size.y * (band + 1) / count);
     // Taken in turn rather than one each: a thread that the others' work or another program holds up leaves its bands
     // to the rest, and the sky's bands cost less than the ground's.
     std::atomic<int> next = 0;
