@@ -100,16 +100,39 @@ Shot Renderer::PlanShot(const Camera& camera) {
     return {camera, place, air, SettingsFor(screen.QualityLevel), camera.ViewProjection()};
 }
 
-void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing,
-                    Depths share) {
+void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing) {
     Stage& stage = world_.Get<Stage>();
     Shot shot = PlanShot(camera);
-    shot.Share = share;
     shadows_.Prepare(shot, stage);
-    triangles_ += scene_.Prepare(shot, stage, target.Size().y);
+    corners_.clear();
+    triangles_ += scene_.Prepare(shot, stage, target.Size().y, corners_);
+    resources_.SetCorners(corners_);
     if (beforeDrawing) beforeDrawing();
     target.Bind();
     scene_.Draw(shot, stage);
+}
+
+void Renderer::FilmOverlaid(const Camera& camera, const Camera& over, const Framebuffer& target,
+                            const std::function<void()>& beforeDrawing) {
+    Stage& stage = world_.Get<Stage>();
+    Shot shot = PlanShot(camera), overShot = PlanShot(over);
+    shot.Share = Depths::Beyond;
+    overShot.Share = Depths::Nearest;
+    // A shadow map drawn replaces the triangles handed over, so both shots' maps come first.
+    shadows_.Prepare(shot, stage);
+    shadows_.Prepare(overShot, stage);
+    corners_.clear();
+    triangles_ += scene_.Prepare(shot, stage, target.Size().y, corners_);
+    triangles_ += overlay_.Prepare(overShot, stage, target.Size().y, corners_);
+    resources_.SetCorners(corners_);
+    if (beforeDrawing) beforeDrawing();
+    target.Bind();
+    scene_.Clear(shot);
+    overlay_.DrawSolid(overShot, stage);
+    scene_.DrawSolid(shot, stage);
+    scene_.DrawSeeThrough(shot, stage);
+    // So that see-through parts of the gun blend over the world.
+    overlay_.DrawSeeThrough(overShot, stage);
 }
 
 Framebuffer& Renderer::FilmTarget(const Camera& camera) {
@@ -140,18 +163,25 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
         if (showLast) showLast();
         // The last frame's picture is finished by now, and this frame's is drawn over it after.
         FinishFrame();
-        // Smoke covers the picture a few times over and is soft: drawn at half the resolution each way while its
-        // picture is smoothed, and then laid over it in the processor, which has the picture at hand, it costs far
-        // less.
-        if (filtered) scene_.HoldSmoke();
+        // Smoke covers the picture a few times over and is soft: drawn at half the resolution each way, and laid over
+        // the picture by the processor, which reads it back to smooth it anyway, it costs far less.
+        if (filtered) {
+            heldSmoke_.Clear();
+            scene_.HoldSmoke(heldSmoke_);
+            overlay_.HoldSmoke(heldSmoke_);
+        }
         if (cameras.front()->Clear != Camera::Clearing::Depth) return;
         picture.Bind();
         ClearToBlack();
     };
-    Film(*cameras.front(), picture, finishLast, overlaid ? Depths::Beyond : Depths::All);
-    for (std::size_t i = 1; i < cameras.size(); ++i)
-        Film(*cameras[i], picture, {}, i == 1 && overlaid ? Depths::Nearest : Depths::All);
-    pending_.emplace(WindowPass{canvas, screen.Size(), filtered, scene_.StopHolding()});
+    if (overlaid)
+        FilmOverlaid(*cameras[0], *cameras[1], picture, finishLast);
+    else
+        Film(*cameras.front(), picture, finishLast);
+    for (std::size_t i = overlaid ? 2 : 1; i < cameras.size(); ++i) Film(*cameras[i], picture);
+    scene_.StopHolding();
+    overlay_.StopHolding();
+    pending_.emplace(WindowPass{canvas, screen.Size(), filtered, filtered && heldSmoke_.Any});
     glFlush();
 }
 
@@ -160,7 +190,7 @@ void Renderer::DrawWindow(const WindowPass& pass) {
     const glm::ivec2 from = picture.Size(), to = pass.Size;
     if (pass.Filtered)
         (smoothing_ ? *smoothing_ : smoothing_.emplace())
-            .Smooth(picture, pass.Smoky ? std::function<void()>([this] { scene_.DrawHeld(); }) : nullptr);
+            .Smooth(picture, pass.Smoky ? std::function<void()>([this] { scene_.DrawHeld(heldSmoke_); }) : nullptr);
     // A copy of the samples to the window resolves them on the way; a change of size needs them resolved first.
     if (from == to)
         picture.BindDrawnForReading();
