@@ -1,6 +1,7 @@
 #include "platform/render/EdgeSmoothing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "a pixel is read as one word, red in its low byte");
 
+/// Bands a picture is cut into for each thread.
+constexpr int kBandsPerThread = 3;
 /// Pixels a pass of the inner loops: a fixed count, so that the compiler turns each pass into whole vectors.
 constexpr int kChunk = 16;
 /// Weights of red, green and blue in the contrast of two colours.
@@ -108,13 +111,19 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
 
 } // namespace
 
-EdgeSmoothing::EdgeSmoothing(int threads) : crew_(threads), bands_(crew_.Size()) {}
+EdgeSmoothing::EdgeSmoothing(int threads)
+    : crew_(threads), bands_(crew_.Size() == 1 ? 1 : crew_.Size() * kBandsPerThread) {}
 
 void EdgeSmoothing::Smooth(std::span<Pixel> picture, glm::ivec2 size) {
     const int count = static_cast<int>(bands_.size());
     for (int band = 0; band < count; ++band)
         bands_[band].Prepare(picture, size, size.y * band / count, size.y * (band + 1) / count);
-    crew_.Run([&](int band) { bands_[band].Smooth(picture); });
+    // Taken in turn rather than one each: a thread that the others' work or another program holds up leaves its bands
+    // to the rest, and the sky's bands cost less than the ground's.
+    std::atomic<int> next = 0;
+    crew_.Run([&](int) {
+        for (int band = next++; band < count; band = next++) bands_[band].Smooth(picture);
+    });
 }
 
 void EdgeSmoothing::Band::Prepare(std::span<const Pixel> picture, glm::ivec2 size, int firstRow, int endRow) {

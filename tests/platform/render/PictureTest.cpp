@@ -93,6 +93,23 @@ TEST_F(PictureTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     EXPECT_THAT(Seen({0, 0, 2}), Shows(kRed));
 }
 
+// The solid parts of the camera drawn over (the gun in hand) go first, and the world after them.
+TEST_F(PictureTest, WhatShowsThroughWallsAndTheTintStayUnderTheCameraDrawnOver) {
+    AddQuad({0, 0, 9}, kRed, 8);
+    AddQuad({0, 0, 12}, kGreen, 2).Look->ThroughWalls = true;
+    camera.Mask = MaskOf(0);
+    camera.Tint = {0.5f, 0.5f, 0.5f, 1};
+    Camera& overlay = world.Create("Overlay").Add<Camera>();
+    overlay.Mask = MaskOf(3);
+    overlay.Clear = Camera::Clearing::Depth;
+    overlay.Depth = 1;
+    AddQuad({0, 0, 1}, kBlue, 0.1f).Owner().SetLayer(3);
+    AddQuad({-0.3f, 0, 1}, kBlue.WithAlpha(0.5f), 0.2f).Owner().SetLayer(3);
+    EXPECT_THAT(Seen({0, 0, 1}), Shows(kBlue));
+    EXPECT_THAT(Seen({0.8f, 0, 12}), Shows(Color{0, 0.5f, 0, 1}));
+    EXPECT_THAT(Seen({-0.3f, 0, 1}), Shows(Color{0.25f, 0, 0.5f, 1}));
+}
+
 TEST_F(PictureTest, SeeThroughThingsBlendFromFarToNearAndBehindSolidOnes) {
     AddQuad({0, 0, 3}, kRed.WithAlpha(0.5f));
     AddQuad({0, 0, 5}, kBlue.WithAlpha(0.5f));

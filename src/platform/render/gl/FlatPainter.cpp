@@ -65,12 +65,13 @@ void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atl
     DrawTriangles(0, count);
 }
 
-void FlatPainter::Tint(Color color) {
+void FlatPainter::Tint(Color color, bool tested) {
     // Blending the halved colour in from both sides multiplies by twice its value.
     AddQuad(EffectQuad::CornersAround(Vec3(0), kRight, kUp), {}, ToPixel(color * Color{0.5f, 0.5f, 0.5f, 0}));
     const std::size_t count = corners_.size();
     Upload();
-    glDisable(GL_DEPTH_TEST);
+    Switch(GL_DEPTH_TEST, tested);
+    glDepthMask(false);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_DST_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     Prepare(nullptr, Mat4(1));

@@ -14,8 +14,9 @@ public:
     void Draw(const Canvas& canvas, glm::ivec2 size);
     /// In the order given, behind whatever the depth buffer holds.
     void Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection);
-    /// Multiplies the whole picture by up to 2.
-    void Tint(Color color);
+    /// Multiplies the whole picture by up to 2; if `tested`, only where the depth buffer holds nothing nearer than the
+    /// middle of the depth range.
+    void Tint(Color color, bool tested = false);
 
 private:
     struct Vertex {

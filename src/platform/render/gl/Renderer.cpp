@@ -100,16 +100,39 @@ Shot Renderer::PlanShot(const Camera& camera) {
     return {camera, place, air, SettingsFor(screen.QualityLevel), camera.ViewProjection()};
 }
 
-void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing,
-                    Depths share) {
+void Renderer::Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing) {
     Stage& stage = world_.Get<Stage>();
     Shot shot = PlanShot(camera);
-    shot.Share = share;
     shadows_.Prepare(shot, stage);
-    triangles_ += scene_.Prepare(shot, stage, target.Size().y);
+    corners_.clear();
+    triangles_ += scene_.Prepare(shot, stage, target.Size().y, corners_);
+    resources_.SetCorners(corners_);
     if (beforeDrawing) beforeDrawing();
     target.Bind();
     scene_.Draw(shot, stage);
+}
+
+void Renderer::FilmOverlaid(const Camera& camera, const Camera& over, const Framebuffer& target,
+                            const std::function<void()>& beforeDrawing) {
+    Stage& stage = world_.Get<Stage>();
+    Shot shot = PlanShot(camera), overShot = PlanShot(over);
+    shot.Share = Depths::Beyond;
+    overShot.Share = Depths::Nearest;
+    // A shadow map drawn replaces the triangles handed over, so both shots' maps come first.
+    shadows_.Prepare(shot, stage);
+    shadows_.Prepare(overShot, stage);
+    corners_.clear();
+    triangles_ += scene_.Prepare(shot, stage, target.Size().y, corners_);
+    triangles_ += overlay_.Prepare(overShot, stage, target.Size().y, corners_);
+    resources_.SetCorners(corners_);
+    if (beforeDrawing) beforeDrawing();
+    target.Bind();
+    scene_.Clear(shot);
+    overlay_.DrawSolid(overShot, stage);
+    scene_.DrawSolid(shot, stage);
+    scene_.DrawSeeThrough(shot, stage);
+    // So that see-through parts of the gun blend over the world.
+    overlay_.DrawSeeThrough(overShot, stage);
 }
 
 Framebuffer& Renderer::FilmTarget(const Camera& camera) {
@@ -143,9 +166,11 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
         picture.Bind();
         ClearToBlack();
     };
-    Film(*cameras.front(), picture, finishLast, overlaid ? Depths::Beyond : Depths::All);
-    for (std::size_t i = 1; i < cameras.size(); ++i)
-        Film(*cameras[i], picture, {}, i == 1 && overlaid ? Depths::Nearest : Depths::All);
+    if (overlaid)
+        FilmOverlaid(*cameras[0], *cameras[1], picture, finishLast);
+    else
+        Film(*cameras.front(), picture, finishLast);
+    for (std::size_t i = overlaid ? 2 : 1; i < cameras.size(); ++i) Film(*cameras[i], picture);
     pending_.emplace(
         WindowPass{canvas, screen.Size(), !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size()});
     glFlush();

@@ -33,8 +33,11 @@ public:
 private:
     Shot PlanShot(const Camera& camera);
     /// `beforeDrawing` runs once the shot is worked out and its shadows are drawn, right before its picture is.
-    void Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing = {},
-              Depths share = Depths::All);
+    void Film(const Camera& camera, const Framebuffer& target, const std::function<void()>& beforeDrawing = {});
+    /// The same for a camera and one drawn over it, the gun in hand, whose solid parts go first: the depth test then
+    /// turns away the world behind them before it is shaded.
+    void FilmOverlaid(const Camera& camera, const Camera& over, const Framebuffer& target,
+                      const std::function<void()>& beforeDrawing);
     Framebuffer& FilmTarget(const Camera& camera);
     /// The picture into the window, and the canvas over it.
     struct WindowPass {
@@ -54,6 +57,8 @@ private:
     Resources resources_;
     FlatPainter flat_{resources_};
     ScenePainter scene_{resources_, flat_, software_};
+    ScenePainter overlay_{resources_, flat_, software_}; ///< of the camera drawn over the first
+    std::vector<std::uint32_t> corners_;                 ///< of the shots being drawn
     Shadows shadows_{resources_};
     std::optional<Framebuffer> picture_;
     std::optional<Framebuffer> window_;

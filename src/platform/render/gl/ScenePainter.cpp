@@ -40,13 +40,8 @@ Viewpoint ViewpointOf(const Shot& shot, Stage& stage, int height) {
     return view;
 }
 
-void Clear(const Shot& shot) {
-    const Camera& lens = shot.Lens;
-    if (shot.Share == Depths::Nearest) return;
-    const Color color = lens.Clear == Camera::Clearing::Sky ? shot.Air.Horizon : lens.Background;
-    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
-    glDepthMask(true);
-    glClear(GL_DEPTH_BUFFER_BIT | (lens.Clear == Camera::Clearing::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+void UseDepths(Depths share) {
+    glDepthRangef(share == Depths::Beyond ? kOverlayDepth : 0, share == Depths::Nearest ? kOverlayDepth : 1);
 }
 
 Vec3 CenterOf(const EffectQuad& quad) {
@@ -62,39 +57,67 @@ float FadeNearEye(const EffectQuad& quad, Vec3 eye) {
 
 } // namespace
 
-int ScenePainter::Prepare(const Shot& shot, Stage& stage, int height) {
+int ScenePainter::Prepare(const Shot& shot, Stage& stage, int height, std::vector<std::uint32_t>& corners) {
     const Viewpoint& view = view_.emplace(ViewpointOf(shot, stage, height));
     items_.clear();
-    corners_.clear();
     prepared_.clear();
     warmed_.clear();
+    const std::size_t first = corners.size();
     for (const MeshRenderer* renderer : stage.All<MeshRenderer>())
-        if (Shows(*renderer, shot)) Collect(*renderer, view, shot.Lens.Owner().Position());
+        if (Shows(*renderer, shot)) Collect(*renderer, view, shot.Lens.Owner().Position(), corners);
     std::ranges::stable_sort(items_, {}, &Item::Order);
-    meshCorners_ = corners_.size();
+    firstSkyCorner_ = corners.size();
     if (shot.Lens.Clear == Camera::Clearing::Sky && !shot.Lens.Orthographic)
         for (const Mesh::Triangle& triangle : SkyFor(shot.Air)->Triangles)
-            corners_.insert(corners_.end(), triangle.Corners.begin(), triangle.Corners.end());
-    resources_.SetCorners(corners_);
-    return static_cast<int>(meshCorners_ / 3);
+            corners.insert(corners.end(), triangle.Corners.begin(), triangle.Corners.end());
+    skyCorners_ = corners.size() - firstSkyCorner_;
+    return static_cast<int>((firstSkyCorner_ - first) / kCornersPerTriangle);
 }
 
 void ScenePainter::Draw(const Shot& shot, Stage& stage) {
-    glDepthRangef(shot.Share == Depths::Beyond ? kOverlayDepth : 0, shot.Share == Depths::Nearest ? kOverlayDepth : 1);
     Clear(shot);
+    DrawSolid(shot, stage);
+    DrawSeeThrough(shot, stage);
+}
+
+void ScenePainter::Clear(const Shot& shot) {
+    const Camera& lens = shot.Lens;
+    if (shot.Share == Depths::Nearest) return;
+    const Color color = lens.Clear == Camera::Clearing::Sky ? shot.Air.Horizon : lens.Background;
+    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT | (lens.Clear == Camera::Clearing::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+void ScenePainter::DrawSolid(const Shot& shot, Stage& stage) {
+    UseDepths(shot.Share);
     flushed_ = false;
+    // Another shot may have drawn since, with its own uniforms in the same shaders.
+    prepared_.clear();
     BindShotTextures(resources_, shot);
     DrawPass(Pass::Solid, shot, stage);
     DrawPass(Pass::Ground, shot, stage);
-    if (corners_.size() > meshCorners_) DrawSky(shot, meshCorners_, corners_.size() - meshCorners_);
-    DrawPass(Pass::SeeThrough, shot, stage);
-    DrawEffects(shot, stage, *view_);
-    DrawPass(Pass::ThroughWalls, shot, stage);
-    if (shot.Lens.Tint != kWhite) flat_.Tint(shot.Lens.Tint);
+    if (skyCorners_ > 0) DrawSky(shot);
     glDepthRangef(0, 1);
 }
 
-void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye) {
+void ScenePainter::DrawSeeThrough(const Shot& shot, Stage& stage) {
+    UseDepths(shot.Share);
+    prepared_.clear();
+    BindShotTextures(resources_, shot);
+    DrawPass(Pass::SeeThrough, shot, stage);
+    DrawEffects(shot, stage, *view_);
+    // The camera drawn over this one may have drawn its solid parts already: what shows through walls, and the tint,
+    // go over every surface of this shot's but behind those.
+    const bool underOverlay = shot.Share == Depths::Beyond;
+    if (underOverlay) glDepthRangef(kOverlayDepth, kOverlayDepth);
+    DrawPass(Pass::ThroughWalls, shot, stage);
+    if (shot.Lens.Tint != kWhite) flat_.Tint(shot.Lens.Tint, underOverlay);
+    glDepthRangef(0, 1);
+}
+
+void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye,
+                           std::vector<std::uint32_t>& corners) {
     const Mesh& mesh = *renderer.Geometry;
     const Material& look = *renderer.Look;
     const Mat4& toWorld = renderer.Owner().Matrix();
@@ -103,12 +126,12 @@ void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, 
     if (mesh.Pieces.empty() || look.Tint.A <= 0 || !view.Sees(center, radius)) return;
 
     const auto add = [&](Pass pass, PieceKind kind) {
-        const std::size_t first = corners_.size();
-        CollectTriangles(mesh, toWorld, view, kind, look.TwoSided, corners_);
+        const std::size_t first = corners.size();
+        CollectTriangles(mesh, toWorld, view, kind, look.TwoSided, corners);
         const float distance = mesh.IsGround ? kInfinity : glm::distance(center, eye);
         const float order = pass < Pass::SeeThrough ? distance : -distance;
-        if (corners_.size() > first)
-            items_.push_back({&renderer, pass, order, center, radius, first, corners_.size() - first});
+        if (corners.size() > first)
+            items_.push_back({&renderer, pass, order, center, radius, first, corners.size() - first});
     };
     if (IsBlended(look)) return add(look.ThroughWalls ? Pass::ThroughWalls : Pass::SeeThrough, PieceKind::Any);
     add(mesh.IsGround ? Pass::Ground : Pass::Solid, PieceKind::Solid);
@@ -116,7 +139,7 @@ void ScenePainter::Collect(const MeshRenderer& renderer, const Viewpoint& view, 
 }
 
 void ScenePainter::DrawPass(Pass pass, const Shot& shot, Stage& stage) {
-    Switch(GL_DEPTH_TEST, pass != Pass::ThroughWalls);
+    Switch(GL_DEPTH_TEST, pass != Pass::ThroughWalls || shot.Share == Depths::Beyond);
     Switch(GL_BLEND, pass >= Pass::SeeThrough);
     glDepthMask(pass < Pass::SeeThrough);
     std::size_t unsent = 0;
@@ -181,11 +204,11 @@ void ScenePainter::DrawWith(const Item& item, const Shot& shot, unsigned feature
     DrawTriangles(item.First, corners);
 }
 
-void ScenePainter::DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count) {
+void ScenePainter::DrawSky(const Shot& shot) {
     glDepthMask(false);
     resources_.Use("flat", kSky).Set("uViewProjection", shot.ViewProjection);
     resources_.Bind(SkyFor(shot.Air));
-    DrawTriangles(firstCorner, count);
+    DrawTriangles(firstSkyCorner_, skyCorners_);
 }
 
 void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view) {

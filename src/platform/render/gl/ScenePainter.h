@@ -19,11 +19,16 @@ public:
     ScenePainter(Resources& resources, FlatPainter& flat, bool software)
         : resources_(resources), flat_(flat), software_(software) {}
 
-    /// Works out what the camera sees, into a picture `height` pixels high, and hands its triangles over; it draws
-    /// nothing yet. Returns the number of mesh triangles that `Draw` will draw.
-    int Prepare(const Shot& shot, Stage& stage, int height);
-    /// Draws what the last `Prepare` found, for the same shot.
+    /// Works out what the camera sees, into a picture `height` pixels high, and adds its triangles to `corners`,
+    /// which must reach the graphics card before it draws. Returns the number of mesh triangles that it will draw.
+    int Prepare(const Shot& shot, Stage& stage, int height, std::vector<std::uint32_t>& corners);
+    /// Draws what the last `Prepare` found, for the same shot: `Clear`, `DrawSolid` and `DrawSeeThrough` in turn.
     void Draw(const Shot& shot, Stage& stage);
+    void Clear(const Shot& shot);
+    /// The solid meshes, the ground and the sky.
+    void DrawSolid(const Shot& shot, Stage& stage);
+    /// What blends over the solid picture; another shot may have drawn in between.
+    void DrawSeeThrough(const Shot& shot, Stage& stage);
 
 private:
     enum class Pass { Solid, Ground, SeeThrough, ThroughWalls };
@@ -38,14 +43,14 @@ private:
         std::size_t Count;
     };
 
-    void Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye);
+    void Collect(const MeshRenderer& renderer, const Viewpoint& view, Vec3 eye, std::vector<std::uint32_t>& corners);
     void DrawPass(Pass pass, const Shot& shot, Stage& stage);
     void DrawItem(const Item& item, const Shot& shot, Stage& stage);
     /// Each number of lamps is a shader of its own, which a software renderer builds at its first draw, and the later
     /// muzzle flash that reaches this mesh would wait for it. One triangle builds each; the item's own draw covers it.
     void WarmLamps(const Item& item, const Shot& shot, unsigned features);
     void DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps, std::size_t corners);
-    void DrawSky(const Shot& shot, std::size_t firstCorner, std::size_t count);
+    void DrawSky(const Shot& shot);
     void DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view);
     const MeshPtr& SkyFor(const Environment& air);
 
@@ -54,8 +59,8 @@ private:
     bool software_;
     std::optional<Viewpoint> view_;
     std::vector<Item> items_;
-    std::vector<std::uint32_t> corners_;
-    std::size_t meshCorners_ = 0;
+    std::size_t firstSkyCorner_ = 0;
+    std::size_t skyCorners_ = 0;
     bool flushed_ = false; ///< this shot has handed some of its triangles to the other threads
     std::vector<EffectQuad> quads_;
     std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
