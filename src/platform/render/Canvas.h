@@ -33,6 +33,9 @@ public:
         TexturePtr Picture;
         CanvasBlend Blend = CanvasBlend::Alpha;
         std::optional<Box> Clip;
+        /// Each texel falls on one pixel, or is stretched only where its neighbours are alike, so that the nearest
+        /// texel shows what filtering would, for a fraction of the cost in software.
+        bool Unfiltered = false;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
     };
@@ -43,9 +46,10 @@ public:
     void PushClip(Box box);
     void PopClip();
 
-    /// A convex polygon (or any fan about its first corner), corners in order.
+    /// A convex polygon (or any fan about its first corner), corners in order. `even` names the axes along which the
+    /// texels that the polygon reaches, and one beyond, are alike, so that stretching it there needs no filter.
     void AddPolygon(const TexturePtr& texture, std::span<const CanvasVertex> corners,
-                    CanvasBlend blend = CanvasBlend::Alpha);
+                    CanvasBlend blend = CanvasBlend::Alpha, glm::bvec2 even = glm::bvec2(false));
     void AddBox(const TexturePtr& texture, Box box, const Color& tint, Box uv = {{0, 0}, {1, 1}},
                 CanvasBlend blend = CanvasBlend::Alpha);
 
@@ -55,7 +59,7 @@ public:
 
 private:
     /// `bounds` are those of the polygon that is about to be added.
-    Batch& BatchFor(const TexturePtr& texture, CanvasBlend blend, Box bounds);
+    Batch& BatchFor(const TexturePtr& texture, CanvasBlend blend, bool unfiltered, Box bounds);
 
     std::vector<CanvasVertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -21,10 +21,7 @@ Grid WholeGrid(Vec2 min, Vec2 max, const Rect& uv) {
 Grid SlicedGrid(const Painter& painter, const Patch& patch, const Svg& svg) {
     const Vec2 min = painter.Snap({0, 0});
     const Vec2 max = painter.Snap(painter.Size());
-    const Slices borders = svg.Borders().value_or(Slices{});
-    // Whole texels, so that each falls on one pixel.
-    const Vec2 low = glm::round(borders.BottomLeft / svg.Size() * patch.Pixels);
-    const Vec2 high = glm::round(borders.TopRight / svg.Size() * patch.Pixels);
+    const auto [low, high] = svg.Borders().value_or(Slices{}).InTexels(svg.Size(), patch.Pixels);
     const Vec2 room = (max - min) * painter.Resolution() / glm::max(low + high, 1e-3f);
     const float unitsPerTexel = std::min({1.0f, room.x, room.y}) / painter.Resolution();
     const Vec2 texel = patch.Uv.Size() / patch.Pixels;
@@ -52,19 +49,22 @@ std::vector<std::vector<Cut>> FilledPieces(FillMode fill, float amount, const Re
     return {{firstHalf}, {secondHalf, behindHand}};
 }
 
-void DrawCells(Painter& painter, const TexturePtr& texture, const Grid& grid, Color tint, std::span<const Cut> cuts) {
+void DrawCells(Painter& painter, const Patch& patch, const Grid& grid, Color tint, std::span<const Cut> cuts) {
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
+            // Only the middle row and column stretch.
+            painter.Even = patch.EvenMiddle && glm::bvec2(x == 1, y == 1);
             const auto cell = [&](const std::array<Vec2, 4>& lines) {
                 return Between({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y});
             };
-            painter.Box(texture, cell(grid.Lines), cell(grid.Uvs), tint, cuts);
+            painter.Box(patch.Picture, cell(grid.Lines), cell(grid.Uvs), tint, cuts);
         }
     }
+    painter.Even = glm::bvec2(false);
 }
 
 /// `box` is the whole picture's, which flips and fills follow even where the grid leaves out its clear margins.
-void DrawGrid(Painter& painter, const Sprite& sprite, const TexturePtr& texture, Grid grid, const Rect& box) {
+void DrawGrid(Painter& painter, const Sprite& sprite, const Patch& patch, Grid grid, const Rect& box) {
     for (Vec2& line : grid.Lines) {
         if (sprite.FlipX) line.x = 2 * box.Centre().x - line.x;
         if (sprite.FlipY) line.y = 2 * box.Centre().y - line.y;
@@ -72,10 +72,10 @@ void DrawGrid(Painter& painter, const Sprite& sprite, const TexturePtr& texture,
     const float amount = sprite.Fill == FillMode::None ? 1 : Clamp01(sprite.FillAmount);
     painter.Blend = sprite.Additive ? CanvasBlend::Additive : CanvasBlend::Alpha;
     if (amount == 1) {
-        DrawCells(painter, texture, grid, sprite.Tint, {});
+        DrawCells(painter, patch, grid, sprite.Tint, {});
     } else if (amount > 0) {
         for (const auto& cuts : FilledPieces(sprite.Fill, amount, box)) {
-            DrawCells(painter, texture, grid, sprite.Tint, cuts);
+            DrawCells(painter, patch, grid, sprite.Tint, cuts);
         }
     }
 }
@@ -90,7 +90,7 @@ void Sprite::Draw(Painter& painter) {
         // A hairline stays at least one pixel thick.
         const Vec2 least = glm::max(room, 1 / painter.Resolution());
         const Grid grid = WholeGrid(painter.Snap({0, 0}), painter.Snap(least), {});
-        return DrawGrid(painter, *this, nullptr, grid, Between(grid.Lines.front(), grid.Lines.back()));
+        return DrawGrid(painter, *this, Patch{}, grid, Between(grid.Lines.front(), grid.Lines.back()));
     }
     const SpriteSource* source = painter.Art().Sprites().Find(name);
     if (!source) return;
@@ -103,14 +103,14 @@ void Sprite::Draw(Painter& painter) {
     if (!patch.Picture) return;
     if (isSliced) {
         const Grid grid = SlicedGrid(painter, patch, *source->Vector);
-        return DrawGrid(painter, *this, patch.Picture, grid, Between(grid.Lines.front(), grid.Lines.back()));
+        return DrawGrid(painter, *this, patch, grid, Between(grid.Lines.front(), grid.Lines.back()));
     }
 
     const Vec2 shown = pixels / painter.Resolution();
     const Vec2 corner = painter.Snap((room - shown) / 2.0f);
     const Rect box = Between(corner, corner + shown);
     const auto [opaque, uv] = patch.OpaquePart(box);
-    DrawGrid(painter, *this, patch.Picture, WholeGrid(opaque.Min(), opaque.Max(), uv), box);
+    DrawGrid(painter, *this, patch, WholeGrid(opaque.Min(), opaque.Max(), uv), box);
 }
 
 } // namespace redoubt

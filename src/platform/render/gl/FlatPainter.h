@@ -48,6 +48,8 @@ private:
     Buffer vertexBuffer_;
     Buffer cornerBuffer_;
     VertexArray layout_;
+    /// For the canvas's batches whose texels fall on pixels.
+    Sampler nearest_;
 };
 
 } // namespace redoubt::gl

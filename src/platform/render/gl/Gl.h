@@ -27,6 +27,7 @@ using FramebufferName = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureName = Handle<glGenTextures, glDeleteTextures>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+using Sampler = Handle<glGenSamplers, glDeleteSamplers>;
 
 /// Vertex attribute locations, as in the shaders.
 enum Attribute : GLuint { kPosition, kUv, kNormal, kTint, kFinish };

@@ -27,6 +27,19 @@ std::uint64_t Bits(int value, int shift) {
     return static_cast<std::uint64_t>(value) << shift;
 }
 
+/// Whether each row (column) of the middle of `image`, between `borders` and a texel into each, holds one colour.
+glm::bvec2 EvenMiddle(const Image& image, std::pair<Vec2, Vec2> borders) {
+    const glm::ivec2 size(image.Width(), image.Height());
+    const glm::ivec2 low = glm::max(glm::ivec2(borders.first) - 1, 0);
+    const glm::ivec2 high = glm::min(size - glm::ivec2(borders.second), size - 1);
+    bool acrossEven = true, upEven = true;
+    for (int y = 0; y < size.y && acrossEven; ++y)
+        for (int x = low.x; x <= high.x && acrossEven; ++x) acrossEven = image.At(x, y) == image.At(low.x, y);
+    for (int x = 0; x < size.x && upEven; ++x)
+        for (int y = low.y; y <= high.y && upEven; ++y) upEven = image.At(x, y) == image.At(x, low.y);
+    return {acrossEven, upEven};
+}
+
 } // namespace
 
 void Artwork::BeginFrame() {
@@ -70,7 +83,12 @@ Patch Artwork::Make(const SpriteSource& source, glm::ivec2 pixels) {
         return {picture, {0, 0, 1, 1}, source.Size};
     }
     Image image = Rasterize(source, pixels);
-    if (std::max(pixels.x, pixels.y) <= Atlas::kLargestPacked) return atlas_.Add(image, Atlas::Border::RepeatEdge);
+    if (std::max(pixels.x, pixels.y) <= Atlas::kLargestPacked) {
+        Patch patch = atlas_.Add(image, Atlas::Border::RepeatEdge);
+        if (source.Vector && source.Vector->Borders())
+            patch.EvenMiddle = EvenMiddle(image, source.Vector->Borders()->InTexels(source.Vector->Size(), pixels));
+        return patch;
+    }
     // Not the atlas's own, whose count of pixels only grows, since this one may be let go of.
     const Vec2 size(image.Width(), image.Height());
     const Rect opaque = OpaqueShare(image);

@@ -15,6 +15,9 @@ struct Patch {
     /// The share of the picture outside which it is clear, to a texel beyond its last one that is not, so that
     /// filtering finds nothing outside either. Shown on a box, the rest need not be drawn.
     Rect Opaque{0, 0, 1, 1};
+    /// For a sliced picture: whether its middle column (row) is the same texel all across, from a texel before it to
+    /// one after, so that stretching it that way looks the same under any filter.
+    glm::bvec2 EvenMiddle{false};
 
     /// The part of `box` and of `Uv` that `Opaque` covers, with the picture spread over `box`.
     std::pair<Rect, Rect> OpaquePart(const Rect& box) const;

@@ -96,7 +96,7 @@ Pixel Painter::Shaded(Color color) const {
 
 void Painter::Emit(const TexturePtr& texture, std::span<CanvasVertex> corners) {
     for (CanvasVertex& corner : corners) corner.Position = placement_.ToScreen(corner.Position);
-    canvas_.AddPolygon(texture, corners, Blend);
+    canvas_.AddPolygon(texture, corners, Blend, isUpright_ ? Even : glm::bvec2(false));
 }
 
 } // namespace redoubt

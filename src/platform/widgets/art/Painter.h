@@ -31,6 +31,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     CanvasBlend Blend = CanvasBlend::Alpha;
+    /// The axes along which the picture that `Box` stretches is alike, from a texel before its part to one after.
+    glm::bvec2 Even{false};
 
     Artwork& Art() const { return artwork_; }
     Vec2 Size() const { return placement_.Size; }

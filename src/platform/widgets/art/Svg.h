@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Files.h"
 #include "platform/render/Image.h"
@@ -12,6 +13,11 @@ namespace redoubt {
 struct Slices {
     Vec2 BottomLeft{0, 0};
     Vec2 TopRight{0, 0};
+
+    /// In whole texels of the picture rasterised at `texels` from one of `size`, so that each falls on one pixel.
+    std::pair<Vec2, Vec2> InTexels(Vec2 size, Vec2 texels) const {
+        return {glm::round(BottomLeft / size * texels), glm::round(TopRight / size * texels)};
+    }
 };
 
 /// A vector picture that can be rasterised at any size.
