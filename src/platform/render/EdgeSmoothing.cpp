@@ -38,6 +38,18 @@ std::uint32_t Word(const Pixel* pixel) {
 #define REDOUBT_WIDER_WHERE_ABLE
 #endif
 
+/// Calls `use(x, word)` for each pixel of a row, read a chunk at a time, which the compiler turns into vector code.
+template <typename Use>
+[[gnu::always_inline]] inline void ForEachWord(const Pixel* pixels, int width, const Use& use) {
+    const int whole = width / kChunk * kChunk;
+    for (int start = 0; start < whole; start += kChunk) {
+        std::uint32_t words[kChunk];
+        std::memcpy(words, pixels + start, sizeof words);
+        for (int i = 0; i < kChunk; ++i) use(start + i, words[i]);
+    }
+    for (int x = whole; x < width; ++x) use(x, Word(pixels + x));
+}
+
 /// One row into its channels, from the second float of each; copies of its end pixels go before and after. Inlined,
 /// it would lose what `__restrict` promises, which its loop needs to become vector code.
 [[gnu::noinline]] REDOUBT_WIDER_WHERE_ABLE void Spread(const Pixel* pixels, int width, float* __restrict red,
@@ -47,13 +59,7 @@ std::uint32_t Word(const Pixel* pixel) {
         green[x + 1] = static_cast<float>(word >> 8 & 0xFF);
         blue[x + 1] = static_cast<float>(word >> 16 & 0xFF);
     };
-    const int whole = width / kChunk * kChunk;
-    for (int start = 0; start < whole; start += kChunk) {
-        std::uint32_t words[kChunk];
-        std::memcpy(words, pixels + start, sizeof words);
-        for (int i = 0; i < kChunk; ++i) spread(start + i, words[i]);
-    }
-    for (int x = whole; x < width; ++x) spread(x, Word(pixels + x));
+    ForEachWord(pixels, width, spread);
     red[0] = red[1], green[0] = green[1], blue[0] = blue[1];
     red[width + 1] = red[width], green[width + 1] = green[width], blue[width + 1] = blue[width];
 }
@@ -109,6 +115,148 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
     }
 }
 
+/// Depth as 32-bit fixed point, into 0..1: the 24 bits that it was stored with, which a float keeps exactly.
+float DepthOf(std::uint32_t fixed) {
+    return static_cast<float>(fixed >> 8) * (1 / 16777216.0f);
+}
+
+/// One row of a layer into its four channels and its depth, each from its second float, with copies of its end
+/// pixels before and after. Returns whether any of it is not clear.
+[[gnu::noinline]] REDOUBT_WIDER_WHERE_ABLE bool SpreadLayer(const Pixel* pixels, const std::uint32_t* depths, int width,
+                                                            float* __restrict red, float* __restrict green,
+                                                            float* __restrict blue, float* __restrict alpha,
+                                                            float* __restrict depth) {
+    std::uint32_t any = 0;
+    const auto spread = [&](int x, std::uint32_t word) {
+        red[x + 1] = static_cast<float>(word & 0xFF);
+        green[x + 1] = static_cast<float>(word >> 8 & 0xFF);
+        blue[x + 1] = static_cast<float>(word >> 16 & 0xFF);
+        alpha[x + 1] = static_cast<float>(word >> 24);
+        any |= word;
+    };
+    ForEachWord(pixels, width, spread);
+    for (int x = 0; x < width; ++x) depth[x + 1] = DepthOf(depths[x]);
+    for (float* plane : {red, green, blue, alpha, depth}) {
+        plane[0] = plane[1];
+        plane[width + 1] = plane[width];
+    }
+    return any != 0;
+}
+
+/// Where a row of the picture lies between two spread rows of the layer, `belowShare` of the lower one. `count` is a
+/// whole number of chunks.
+REDOUBT_WIDER_WHERE_ABLE void MixRows(const float* below, const float* above, float belowShare, int count,
+                                      float* __restrict mixed) {
+    for (int start = 0; start < count; start += kChunk)
+        for (int i = 0; i < kChunk; ++i)
+            mixed[start + i] = above[start + i] + belowShare * (below[start + i] - above[start + i]);
+}
+
+/// Where the four pixels of a layer nearest a pixel of the picture lie at other depths than it, only those at its
+/// own are laid over it, so that smoke behind a nearer edge stops at it: within this share of the distance to the
+/// far plane, which is about the share of the distance from the eye.
+constexpr float kSameDepth = 0.1f;
+
+/// A share of each of the four pixels of a layer nearest each pixel of a row twice as wide: three quarters of the
+/// nearer on each axis.
+struct LayerTaps {
+    const float* Below; ///< spread rows of the layer, `Stride` floats a channel, depth last
+    const float* Above;
+    float BelowShare;
+    int Stride;
+};
+
+float Composite(float layer, float clear, std::uint32_t word, int channel) {
+    const float laid = layer + static_cast<float>(word >> 8 * channel & 0xFF) * clear;
+    // At most 255, without a comparison, which the compiler would not turn into vector code. An effect that adds
+    // light can take the layer past its alpha.
+    return 0.5f * (laid + 255 - std::abs(laid - 255)) + 0.5f;
+}
+
+/// Pixel by pixel, for the few parts of the picture where depth changes.
+void LayAtEdges(const LayerTaps& taps, int start, int count, const float* depths, Pixel* out) {
+    for (int i = 0; i < count; ++i) {
+        const int left = start / 2 + (i + 1) / 2;
+        const float leftShare = i % 2 == 1 ? 0.75f : 0.25f, depth = depths[i];
+        float alike[5] = {}, all[5] = {};
+        for (const auto& [row, rowShare] : {std::pair(taps.Below, taps.BelowShare), {taps.Above, 1 - taps.BelowShare}})
+            for (const auto& [x, share] : {std::pair(left, leftShare), {left + 1, 1 - leftShare}}) {
+                const float weight = rowShare * share;
+                const bool same = std::abs(row[4 * taps.Stride + x] - depth) <= kSameDepth * (1 - depth);
+                for (int channel = 0; channel < 4; ++channel) {
+                    all[channel] += weight * row[channel * taps.Stride + x];
+                    if (same) alike[channel] += weight * row[channel * taps.Stride + x];
+                }
+                if (same) alike[4] += weight;
+            }
+        // With none at its depth, it is thinner than a pixel of the layer, and gets them all.
+        float layer[4];
+        for (int channel = 0; channel < 4; ++channel)
+            layer[channel] = alike[4] > 0 ? alike[channel] / alike[4] : all[channel];
+        const float clear = 1 - layer[3] * (1 / 255.0f);
+        const std::uint32_t word = Word(out + start + i);
+        const auto level = [&](int channel) {
+            return static_cast<std::uint32_t>(static_cast<int>(Composite(layer[channel], clear, word, channel)));
+        };
+        const std::uint32_t laid = level(0) | level(1) << 8 | level(2) << 16 | (word & 0xFF000000);
+        std::memcpy(static_cast<void*>(out + start + i), &laid, sizeof laid);
+    }
+}
+
+/// Lays the mixed row of a layer over a row of the picture, of `depths`, twice as wide.
+REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, const std::uint32_t* depths, Pixel* out,
+                                     int width) {
+    const int stride = taps.Stride;
+    for (int start = 0; start < width; start += kChunk) {
+        const int count = std::min(kChunk, width - start);
+        // Pixel 2j lies between the layer's j - 1 and j, which are mixed[j] and mixed[j + 1].
+        const float* from = mixed + start / 2;
+        // Most of a picture has no smoke over it. As integers, for vector code; no channel is below 0.
+        std::uint32_t any = 0;
+        for (int i = 0; i < kChunk / 2 + 2; ++i)
+            for (int channel = 0; channel < 4; ++channel)
+                any |= std::bit_cast<std::uint32_t>(from[channel * stride + i]);
+        if (!any) continue;
+        // Depths are never below 0 either, so they compare as integers too.
+        float here[kChunk] = {};
+        std::uint32_t nearest = ~0u, farthest = 0;
+        for (int i = 0; i < count; ++i) here[i] = DepthOf(depths[start + i]);
+        for (int i = 0; i < count; ++i) {
+            nearest = std::min(nearest, std::bit_cast<std::uint32_t>(here[i]));
+            farthest = std::max(farthest, std::bit_cast<std::uint32_t>(here[i]));
+        }
+        for (const float* row : {taps.Below, taps.Above})
+            for (int i = 0; i < kChunk / 2 + 2; ++i) {
+                const std::uint32_t depth = std::bit_cast<std::uint32_t>(row[4 * stride + start / 2 + i]);
+                nearest = std::min(nearest, depth);
+                farthest = std::max(farthest, depth);
+            }
+        const float far = std::bit_cast<float>(farthest);
+        if (far - std::bit_cast<float>(nearest) > kSameDepth * (1 - far)) {
+            LayAtEdges(taps, start, count, here, out);
+            continue;
+        }
+        float layer[4][kChunk];
+        for (int channel = 0; channel < 4; ++channel)
+            for (int i = 0; i < kChunk / 2; ++i) {
+                const float* at = from + channel * stride + i;
+                layer[channel][2 * i] = 0.25f * at[0] + 0.75f * at[1];
+                layer[channel][2 * i + 1] = 0.75f * at[1] + 0.25f * at[2];
+            }
+        std::uint32_t words[kChunk];
+        std::memcpy(words, out + start, sizeof(Pixel) * count);
+        for (int i = 0; i < kChunk; ++i) {
+            const float clear = 1 - layer[3][i] * (1 / 255.0f);
+            const auto level = [&](int channel) {
+                return static_cast<std::uint32_t>(
+                    static_cast<int>(Composite(layer[channel][i], clear, words[i], channel)));
+            };
+            words[i] = level(0) | level(1) << 8 | level(2) << 16 | (words[i] & 0xFF000000);
+        }
+        std::memcpy(out + start, words, sizeof(Pixel) * count);
+    }
+}
+
 } // namespace
 
 EdgeSmoothing::EdgeSmoothing(int threads)
@@ -124,6 +272,51 @@ void EdgeSmoothing::Smooth(std::span<Pixel> picture, glm::ivec2 size) {
     crew_.Run([&](int) {
         for (int band = next++; band < count; band = next++) bands_[band].Smooth(picture);
     });
+}
+
+void EdgeSmoothing::Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<const Pixel> layer, glm::ivec2 layerSize,
+                        std::span<const std::uint32_t> depths, std::span<const std::uint32_t> layerDepths) {
+    const int count = static_cast<int>(bands_.size());
+    const Layering job{picture, size, layer, layerSize, depths, layerDepths};
+    // In turn, as the bands are smoothed.
+    std::atomic<int> next = 0;
+    crew_.Run([&](int) {
+        for (int band = next++; band < count; band = next++)
+            bands_[band].Lay(job, size.y * band / count, size.y * (band + 1) / count);
+    });
+}
+
+void EdgeSmoothing::Band::Lay(const Layering& job, int firstRow, int endRow) {
+    const glm::ivec2 size = job.Size, layerSize = job.LayerSize;
+    // Room for the copies at the ends and for the whole last pass of `LayRow`, in whole chunks.
+    const int stride = (layerSize.x + 2 + kChunk + kChunk - 1) / kChunk * kChunk;
+    // The mix of two rows of the layer, and the two last spread.
+    constexpr int kPlanes = 5;
+    if (mixed_.size() < static_cast<std::size_t>(3 * kPlanes * stride)) mixed_.resize(3 * kPlanes * stride);
+    int spread[2] = {-1, -1};
+    bool inked[2] = {};
+    const auto planes = [&](int row) -> std::pair<const float*, bool> {
+        const int slot = spread[0] == row ? 0 : spread[1] == row ? 1 : (spread[0] < spread[1] ? 0 : 1);
+        float* at = mixed_.data() + (1 + slot) * kPlanes * stride;
+        if (spread[slot] != row) {
+            spread[slot] = row;
+            const std::size_t first = static_cast<std::size_t>(row) * layerSize.x;
+            inked[slot] = SpreadLayer(job.Layer.data() + first, job.LayerDepths.data() + first, layerSize.x, at,
+                                      at + stride, at + 2 * stride, at + 3 * stride, at + 4 * stride);
+        }
+        return {at, inked[slot]};
+    };
+    for (int y = firstRow; y < endRow; ++y) {
+        // Pixel y lies between the layer's rows (y - 1) / 2 and the one above, a quarter of a row from the nearer.
+        const auto [below, belowInked] = planes(std::max((y - 1) >> 1, 0));
+        const auto [above, aboveInked] = planes(std::min(((y - 1) >> 1) + 1, layerSize.y - 1));
+        if (!belowInked && !aboveInked) continue;
+        const float belowShare = y % 2 == 1 ? 0.75f : 0.25f;
+        MixRows(below, above, belowShare, 4 * stride, mixed_.data());
+        const std::size_t first = static_cast<std::size_t>(y) * size.x;
+        LayRow(mixed_.data(), {below, above, belowShare, stride}, job.Depths.data() + first, job.Picture.data() + first,
+               size.x);
+    }
 }
 
 void EdgeSmoothing::Band::Prepare(std::span<const Pixel> picture, glm::ivec2 size, int firstRow, int endRow) {

@@ -18,14 +18,29 @@ public:
 
     /// Smooths `picture`, of `size`, where it lies, and makes it opaque. Allocates only when the width grows.
     void Smooth(std::span<Pixel> picture, glm::ivec2 size);
+    /// Lays `layer`, of premultiplied colour and half the size of `picture` each way (rounded up), over it, filtered
+    /// up. The depths of both, as 24-bit fixed point in the high bits, keep what lies behind an edge of the picture
+    /// from spilling over it.
+    void Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<const Pixel> layer, glm::ivec2 layerSize,
+             std::span<const std::uint32_t> depths, std::span<const std::uint32_t> layerDepths);
 
 private:
+    struct Layering {
+        std::span<Pixel> Picture;
+        glm::ivec2 Size;
+        std::span<const Pixel> Layer;
+        glm::ivec2 LayerSize;
+        std::span<const std::uint32_t> Depths;
+        std::span<const std::uint32_t> LayerDepths;
+    };
+
     /// Rows of a picture, each smoothed from a copy of itself and the two beside it, as floats a channel after another.
     class Band {
     public:
         /// Copies the rows beyond the band before any band writes them.
         void Prepare(std::span<const Pixel> picture, glm::ivec2 size, int firstRow, int endRow);
         void Smooth(std::span<Pixel> picture);
+        void Lay(const Layering& job, int firstRow, int endRow);
 
     private:
         float* Row(int slot) { return rows_.data() + slot * 3 * stride_; }
@@ -36,6 +51,7 @@ private:
         int stride_ = 0; ///< floats a channel of a row, with room for the last pixels' neighbours
         /// Below the first row, the first row, a spare and the row beyond the last.
         std::vector<float> rows_;
+        std::vector<float> mixed_; ///< a row of a layer laid over the band
     };
 
     Crew crew_;

@@ -94,5 +94,100 @@ TEST(EdgeSmoothingTest, SoftensAStepAndLeavesFlatGroundAndFaintStepsAlone) {
     }
 }
 
+/// Depth as the renderer reads it back: 24 bits of 0..1 in the high bits.
+std::uint32_t Fixed(float depth) {
+    return static_cast<std::uint32_t>(depth * 16777215.0f) << 8;
+}
+
+/// The layer filtered up as written down: each pixel of the picture lies a quarter of a layer's pixel from the
+/// nearest on each axis, the border pixels standing in for those beyond.
+Image LaidOneByOne(const Image& picture, const Image& layer) {
+    const auto at = [&](int x, int y) {
+        const Pixel pixel = layer.At(std::clamp(x, 0, layer.Width() - 1), std::clamp(y, 0, layer.Height() - 1));
+        return Vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+    };
+    Image laid = picture;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Vec2 place = Vec2(x, y) / 2.0f - 0.25f, low = glm::floor(place), share = place - low;
+            const int left = static_cast<int>(low.x), below = static_cast<int>(low.y);
+            const Vec4 over = glm::mix(glm::mix(at(left, below), at(left + 1, below), share.x),
+                                       glm::mix(at(left, below + 1), at(left + 1, below + 1), share.x), share.y);
+            Pixel& pixel = laid.At(x, y);
+            const Vec3 level =
+                glm::min(glm::round(Vec3(over) + Vec3(pixel.r, pixel.g, pixel.b) * (1 - over.a / 255)), Vec3(255));
+            pixel = {static_cast<std::uint8_t>(level.r), static_cast<std::uint8_t>(level.g),
+                     static_cast<std::uint8_t>(level.b), pixel.a};
+        }
+    return laid;
+}
+
+/// Patches of premultiplied smoke with clear ground between them.
+Image Smoke(int width, int height) {
+    std::mt19937 random(11);
+    Image layer(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if ((x / 3 + y / 2) % 3 == 0) continue;
+            const auto alpha = static_cast<std::uint8_t>(random() % 256);
+            const auto ink = [&] { return static_cast<std::uint8_t>(random() % (alpha + 1)); };
+            layer.At(x, y) = {ink(), ink(), ink(), alpha};
+        }
+    return layer;
+}
+
+TEST(EdgeSmoothingTest, LaysALayerOfHalfTheSizeOverAtAnySizeInOneBandOrSeveral) {
+    EdgeSmoothing alone, together(3);
+    for (const glm::ivec2 size :
+         {glm::ivec2(1, 1), glm::ivec2(2, 2), glm::ivec2(7, 5), glm::ivec2(37, 23), glm::ivec2(70, 9)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        const glm::ivec2 layerSize = (size + 1) / 2;
+        const Image picture = Scene(size.x, size.y), layer = Smoke(layerSize.x, layerSize.y);
+        // One surface, at one depth but for a step too small to count as an edge.
+        std::vector<std::uint32_t> depths(picture.Pixels().size(), Fixed(0.9f));
+        std::vector<std::uint32_t> layerDepths(layer.Pixels().size(), Fixed(0.9f));
+        for (std::size_t i = 0; i < depths.size(); i += 5) depths[i] = Fixed(0.901f);
+        Image laid = picture;
+        alone.Lay(laid.Pixels(), size, layer.Pixels(), layerSize, depths, layerDepths);
+        const Image meant = LaidOneByOne(picture, layer);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const Pixel a = laid.At(x, y), b = meant.At(x, y);
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                    << "at " << x << ", " << y;
+            }
+
+        Image inBands = picture;
+        together.Lay(inBands.Pixels(), size, layer.Pixels(), layerSize, depths, layerDepths);
+        EXPECT_TRUE(std::ranges::equal(inBands.Pixels(), laid.Pixels()));
+    }
+}
+
+TEST(EdgeSmoothingTest, LaysSmokeBehindAnEdgeUpToItAndNotOverWhatIsInFront) {
+    // A post over the left columns up to an odd one, so that pixels of the layer straddle its edge, in front of
+    // ground under even smoke. The layer's depth is the farthest of each four, and the smoke drawn where that lies
+    // behind the post.
+    constexpr glm::ivec2 kSize{40, 6}, kLayerSize = kSize / 2;
+    constexpr int kPostEnd = 13;
+    constexpr Pixel kPost{200, 30, 30, 255}, kGround{20, 90, 40, 255}, kSmoke{100, 100, 100, 128};
+    Image picture(kSize.x, kSize.y), layer(kLayerSize.x, kLayerSize.y);
+    std::vector<std::uint32_t> depths(picture.Pixels().size()), layerDepths(layer.Pixels().size());
+    for (int y = 0; y < kSize.y; ++y)
+        for (int x = 0; x < kSize.x; ++x) {
+            picture.At(x, y) = x < kPostEnd ? kPost : kGround;
+            depths[y * kSize.x + x] = Fixed(x < kPostEnd ? 0.3f : 0.99f);
+        }
+    for (int y = 0; y < kLayerSize.y; ++y)
+        for (int x = 0; x < kLayerSize.x; ++x) {
+            const bool behind = 2 * x + 1 >= kPostEnd;
+            layer.At(x, y) = behind ? kSmoke : Pixel{};
+            layerDepths[y * kLayerSize.x + x] = Fixed(behind ? 0.99f : 0.3f);
+        }
+    EdgeSmoothing().Lay(picture.Pixels(), kSize, layer.Pixels(), kLayerSize, depths, layerDepths);
+    const Pixel smoky{110, 145, 120, 255};
+    for (int y = 0; y < kSize.y; ++y)
+        for (int x = 0; x < kSize.x; ++x) EXPECT_EQ(picture.At(x, y), x < kPostEnd ? kPost : smoky) << x << ", " << y;
+}
+
 } // namespace
 } // namespace redoubt

@@ -124,6 +124,28 @@ TEST_F(PictureTest, SeeThroughThingsBlendFromFarToNearAndBehindSolidOnes) {
     EXPECT_THAT(Seen(kForward), Shows(kBlue));
 }
 
+TEST_F(PictureTest, SmokeLaidOverAtMediumShowsAsDrawnInPlaceInFrontOfFarThingsAndBehindNearOnes) {
+    // A software renderer draws heavy smoke apart at Medium and lays it over the picture; High draws it in place.
+    camera.Clear = Camera::Clearing::Color;
+    AddQuad({0, 0, 12}, kRed, 40);
+    AddQuad({-1.5f, 0, 3}, kGreen, 1);
+    for (const float distance : {6.0f, 7.0f}) {
+        auto& puff = world.Create("Smoke").Add<SpriteQuad>();
+        puff.Owner().SetPosition({0, 0, distance});
+        puff.Sprite = EffectSprite::Smoke;
+        puff.Size = Vec2(16);
+        puff.Tint = kBlue.WithAlpha(0.35f);
+    }
+    const Vec3 wall(1, 0.5f, 12), nearQuad(-1.5f, 0, 3);
+    screen.QualityLevel = Quality::High;
+    const Pixel wallInPlace = Seen(wall);
+    EXPECT_THAT(Seen(nearQuad), Shows(kGreen));
+    EXPECT_GT(wallInPlace.b, 80);
+    screen.QualityLevel = Quality::Medium;
+    EXPECT_THAT(Seen(wall), Shows(ToColor(wallInPlace)));
+    EXPECT_THAT(Seen(nearQuad), Shows(kGreen));
+}
+
 TEST_F(PictureTest, ATexturesPixelsShowTheRightWayUpAndFollowChanges) {
     const auto texture = std::make_shared<Texture>(2, 2);
     texture->Smooth = false;

@@ -43,7 +43,8 @@ void FlatPainter::Draw(const Canvas& canvas, glm::ivec2 size) {
     glBindSampler(kMainUnit, 0);
 }
 
-void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection) {
+void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection,
+                       Layering layering) {
     for (const EffectQuad& quad : quads) {
         Pixel tint = Premultiplied(ToPixel(quad.Tint));
         if (quad.Additive) tint.a = 0;
@@ -59,7 +60,13 @@ void FlatPainter::Draw(std::span<const EffectQuad> quads, const EffectAtlas& atl
     glEnable(GL_DEPTH_TEST);
     glDepthMask(false);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Under a layer, with the smoke behind an effect of alpha a there as S of alpha s, the effect's colour C adds
+    // C s and keeps S (1 - a); laid over the picture, which holds C + P (1 - a), that makes C + (1 - a) (S + (1 - s)
+    // P).
+    if (layering == Layering::UnderLayer)
+        glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A quad's corners share its tint, and smoke covers the picture about three times over.
     Prepare(atlas.Texture, viewProjection, kOneTint);
     DrawTriangles(0, count);

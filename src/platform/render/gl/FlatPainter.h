@@ -12,8 +12,18 @@ public:
     explicit FlatPainter(Resources& resources);
 
     void Draw(const Canvas& canvas, glm::ivec2 size);
+    /// How effects meet what the framebuffer holds.
+    enum class Layering {
+        Over,
+        /// Into a layer of smoke to be laid over the picture later, for effects that the picture holds too: each is
+        /// added as much as the smoke behind it will hide of it, and hides as much of that smoke as it hides of the
+        /// picture, so that the picture under the layer comes out as if the smoke had been drawn into it in turn.
+        UnderLayer,
+    };
+
     /// In the order given, behind whatever the depth buffer holds.
-    void Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection);
+    void Draw(std::span<const EffectQuad> quads, const EffectAtlas& atlas, const Mat4& viewProjection,
+              Layering layering = Layering::Over);
     /// Multiplies the whole picture by up to 2; if `tested`, only where the depth buffer holds nothing nearer than the
     /// middle of the depth range.
     void Tint(Color color, bool tested = false);

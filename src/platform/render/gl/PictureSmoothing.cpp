@@ -9,19 +9,71 @@ namespace {
 /// share it. Four left a frame at Medium about 1.2 ms longer than the old shader did, eight about 0.8.
 constexpr unsigned kMostThreads = 8;
 
+/// Each two pixels of each of two rows into one.
+void FarthestOfFour(const std::uint32_t* low, const std::uint32_t* high, int width, std::uint32_t* __restrict farther,
+                    std::uint32_t* __restrict out) {
+    for (int x = 0; x < width; ++x) farther[x] = std::max(low[x], high[x]);
+    for (int x = 0; x < width / 2; ++x) out[x] = std::max(farther[2 * x], farther[2 * x + 1]);
+    if (width % 2 == 1) out[width / 2] = farther[width - 1];
+}
+
 } // namespace
 
 PictureSmoothing::PictureSmoothing()
     : smoothing_(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads))) {}
 
-void PictureSmoothing::Smooth(const Framebuffer& picture) {
+PictureSmoothing::Layer::Layer(glm::ivec2 size) : Size(size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, Color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    BindTexture(kMainUnit, Depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, Drawn);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Depth, 0);
+}
+
+void PictureSmoothing::Smooth(const Framebuffer& picture, const std::function<void()>& drawLayer) {
     const glm::ivec2 size = picture.Size();
     pixels_.resize(static_cast<std::size_t>(size.x) * size.y);
     picture.Resolve();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    // Laid over before the edges are smoothed, so that an edge in front of smoke is smoothed against it.
+    if (drawLayer) {
+        DrawLayer(picture, drawLayer);
+        layerPixels_.resize(static_cast<std::size_t>(layer_->Size.x) * layer_->Size.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_->Drawn);
+        glReadPixels(0, 0, layer_->Size.x, layer_->Size.y, GL_RGBA, GL_UNSIGNED_BYTE, layerPixels_.data());
+        smoothing_.Lay(pixels_, size, layerPixels_, layer_->Size, depths_, layerDepths_);
+    }
     smoothing_.Smooth(pixels_, size);
     BindTexture(kMainUnit, picture.ColorTexture());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+}
+
+void PictureSmoothing::DrawLayer(const Framebuffer& picture, const std::function<void()>& drawLayer) {
+    const glm::ivec2 size = picture.Size(), layerSize = (size + 1) / 2;
+    if (!(layer_ && layer_->Size == layerSize)) layer_.emplace(layerSize);
+    depths_.resize(static_cast<std::size_t>(size.x) * size.y);
+    picture.BindDrawnForReading();
+    glReadPixels(0, 0, size.x, size.y, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depths_.data());
+    // The farthest of each four, so that smoke behind the edge of something nearer reaches the edge; it is laid only
+    // over the pixels at its depth.
+    layerDepths_.resize(static_cast<std::size_t>(layerSize.x) * layerSize.y);
+    farther_.resize(size.x);
+    for (int y = 0; y < layerSize.y; ++y) {
+        const std::uint32_t* low = depths_.data() + static_cast<std::size_t>(2 * y) * size.x;
+        const std::uint32_t* high = depths_.data() + static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
+        FarthestOfFour(low, high, size.x, farther_.data(),
+                       layerDepths_.data() + static_cast<std::size_t>(y) * layerSize.x);
+    }
+    BindTexture(kMainUnit, layer_->Depth);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerSize.x, layerSize.y, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                    layerDepths_.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, layer_->Drawn);
+    glViewport(0, 0, layerSize.x, layerSize.y);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawLayer();
 }
 
 } // namespace redoubt::gl

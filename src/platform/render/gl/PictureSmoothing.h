@@ -3,6 +3,8 @@
 #include "platform/render/EdgeSmoothing.h"
 #include "platform/render/gl/Framebuffer.h"
 
+#include <functional>
+
 namespace redoubt::gl {
 
 /// Smooths the edges of a finished picture in the processor, for a software renderer, where a shader over the whole
@@ -11,11 +13,29 @@ namespace redoubt::gl {
 class PictureSmoothing {
 public:
     PictureSmoothing();
-    /// `picture` has one sample a pixel, and its texture is smoothed where it lies.
-    void Smooth(const Framebuffer& picture);
+    /// `picture` has one sample a pixel, and its texture is smoothed where it lies. `drawLayer`, if given, draws
+    /// premultiplied colour into a bound framebuffer of half the resolution each way, whose depth holds the farthest
+    /// of each four of the picture's; that layer is laid over the picture first.
+    void Smooth(const Framebuffer& picture, const std::function<void()>& drawLayer = nullptr);
 
 private:
+    struct Layer {
+        explicit Layer(glm::ivec2 size);
+
+        glm::ivec2 Size;
+        Renderbuffer Color;
+        TextureName Depth;
+        FramebufferName Drawn;
+    };
+
+    void DrawLayer(const Framebuffer& picture, const std::function<void()>& drawLayer);
+
     std::vector<Pixel> pixels_;
+    std::vector<std::uint32_t> depths_;
+    std::vector<std::uint32_t> farther_;
+    std::vector<std::uint32_t> layerDepths_;
+    std::vector<Pixel> layerPixels_;
+    std::optional<Layer> layer_;
     EdgeSmoothing smoothing_;
 };
 

@@ -158,10 +158,18 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
     // The camera drawn over the first (the gun in hand) takes the nearest sliver of the depth range rather than
     // clearing the whole picture's depth again, which in software costs as much as any other pass over it.
     const bool overlaid = cameras.size() > 1 && cameras[1]->Clear == Camera::Clearing::Depth;
+    const bool filtered = !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size();
     const auto finishLast = [&] {
         if (showLast) showLast();
         // The last frame's picture is finished by now, and this frame's is drawn over it after.
         FinishFrame();
+        // Smoke covers the picture a few times over and is soft: drawn at half the resolution each way, and laid over
+        // the picture by the processor, which reads it back to smooth it anyway, it costs far less.
+        if (filtered) {
+            heldSmoke_.Clear();
+            scene_.HoldSmoke(heldSmoke_);
+            overlay_.HoldSmoke(heldSmoke_);
+        }
         if (cameras.front()->Clear != Camera::Clearing::Depth) return;
         picture.Bind();
         ClearToBlack();
@@ -171,15 +179,18 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
     else
         Film(*cameras.front(), picture, finishLast);
     for (std::size_t i = overlaid ? 2 : 1; i < cameras.size(); ++i) Film(*cameras[i], picture);
-    pending_.emplace(
-        WindowPass{canvas, screen.Size(), !sampled && screen.QualityLevel == Quality::Medium && size == screen.Size()});
+    scene_.StopHolding();
+    overlay_.StopHolding();
+    pending_.emplace(WindowPass{canvas, screen.Size(), filtered, filtered && heldSmoke_.Any});
     glFlush();
 }
 
 void Renderer::DrawWindow(const WindowPass& pass) {
     const Framebuffer& picture = *picture_;
     const glm::ivec2 from = picture.Size(), to = pass.Size;
-    if (pass.Filtered) (smoothing_ ? *smoothing_ : smoothing_.emplace()).Smooth(picture);
+    if (pass.Filtered)
+        (smoothing_ ? *smoothing_ : smoothing_.emplace())
+            .Smooth(picture, pass.Smoky ? std::function<void()>([this] { scene_.DrawHeld(heldSmoke_); }) : nullptr);
     // A copy of the samples to the window resolves them on the way; a change of size needs them resolved first.
     if (from == to)
         picture.BindDrawnForReading();

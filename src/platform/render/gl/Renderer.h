@@ -44,6 +44,7 @@ private:
         Canvas Over;
         glm::ivec2 Size; ///< of the window
         bool Filtered;   ///< its edges smoothed before it is copied
+        bool Smoky;      ///< with the held smoke laid over it as it is
     };
 
     void DrawScreenCameras(std::span<const Camera* const> cameras, const Canvas& canvas,
@@ -58,6 +59,7 @@ private:
     FlatPainter flat_{resources_};
     ScenePainter scene_{resources_, flat_, software_};
     ScenePainter overlay_{resources_, flat_, software_}; ///< of the camera drawn over the first
+    HeldSmoke heldSmoke_;                                ///< for the picture of the window's pass to come
     std::vector<std::uint32_t> corners_;                 ///< of the shots being drawn
     Shadows shadows_{resources_};
     std::optional<Framebuffer> picture_;

@@ -44,6 +44,35 @@ void UseDepths(Depths share) {
     glDepthRangef(share == Depths::Beyond ? kOverlayDepth : 0, share == Depths::Nearest ? kOverlayDepth : 1);
 }
 
+/// What is held back for a layer of its own: the largest pixels, and soft enough to be drawn at a lower resolution.
+bool IsSmoke(const EffectQuad& quad) {
+    return quad.Sprite == EffectSprite::Smoke && !quad.Additive;
+}
+
+/// Below this, in screens of the quads' area, the layer saves less than it takes to read back the depth and lay it
+/// over.
+constexpr float kSmokeWorthALayer = 1.25f;
+
+/// How much of the picture the smoke among `quads` covers, in screens, each quad counted at most once.
+float SmokeScreens(std::span<const EffectQuad> quads, const Mat4& viewProjection) {
+    float screens = 0;
+    for (const EffectQuad& quad : quads) {
+        if (!IsSmoke(quad)) continue;
+        std::array<Vec2, 4> corners;
+        bool inFront = true;
+        for (int i = 0; i < 4; ++i) {
+            const Vec4 clip = viewProjection * Vec4(quad.Corners[i], 1);
+            inFront = inFront && clip.w > 0;
+            corners[i] = Vec2(clip) / clip.w;
+        }
+        // The clip space's screen is 2 across each way.
+        const Vec2 across = corners[2] - corners[0], down = corners[3] - corners[1];
+        const float area = inFront ? std::abs(across.x * down.y - across.y * down.x) / 2 / 4 : 1;
+        screens += std::min(area, 1.0f);
+    }
+    return screens;
+}
+
 Vec3 CenterOf(const EffectQuad& quad) {
     return (quad.Corners[0] + quad.Corners[2]) / 2.0f;
 }
@@ -99,6 +128,35 @@ void ScenePainter::DrawSolid(const Shot& shot, Stage& stage) {
     DrawPass(Pass::Ground, shot, stage);
     if (skyCorners_ > 0) DrawSky(shot);
     glDepthRangef(0, 1);
+}
+
+void ScenePainter::DrawHeld(const HeldSmoke& held) {
+    for (const HeldSmoke::Shot& shot : held.Shots) {
+        UseDepths(shot.Share);
+        const std::span quads = std::span(held.Quads).subspan(shot.First, shot.Count);
+        for (std::size_t start = 0; start < quads.size();) {
+            const bool smoke = IsSmoke(quads[start]);
+            std::size_t end = start + 1;
+            while (end < quads.size() && IsSmoke(quads[end]) == smoke) ++end;
+            flat_.Draw(quads.subspan(start, end - start), held.Atlas, shot.ViewProjection,
+                       smoke ? FlatPainter::Layering::Over : FlatPainter::Layering::UnderLayer);
+            start = end;
+        }
+        if (shot.Tint != kWhite) flat_.Tint(shot.Tint);
+    }
+    glDepthRangef(0, 1);
+}
+
+void ScenePainter::Hold(const Shot& shot) {
+    HeldSmoke& held = *holding_;
+    const std::size_t first = held.Quads.size();
+    std::erase_if(quads_, [&](const EffectQuad& quad) {
+        const bool smoke = IsSmoke(quad);
+        held.Any |= smoke;
+        if (held.Any) held.Quads.push_back(quad);
+        return smoke;
+    });
+    held.Shots.push_back({shot.ViewProjection, shot.Share, first, held.Quads.size() - first, shot.Lens.Tint});
 }
 
 void ScenePainter::DrawSeeThrough(const Shot& shot, Stage& stage) {
@@ -227,11 +285,19 @@ void ScenePainter::DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& 
     std::erase_if(quads_, [&](const EffectQuad& quad) {
         return quad.Tint.A <= 0 || !view.Sees(CenterOf(quad), glm::distance(quad.Corners[0], quad.Corners[2]));
     });
-    if (quads_.empty()) return;
     std::ranges::stable_sort(quads_, std::greater(), [&](const EffectQuad& quad) {
         return quad.OnSurface ? kInfinity : glm::dot(CenterOf(quad), effectView.Forward);
     });
-    flat_.Draw(quads_, shot.Lens.System<ParticleLibrary>().Sprites(), shot.ViewProjection);
+    const EffectAtlas& atlas = shot.Lens.System<ParticleLibrary>().Sprites();
+    // What is drawn without depth after the effects would lie under the layer; such a shot keeps its smoke.
+    const bool throughWalls =
+        std::ranges::any_of(items_, [](const Item& item) { return item.When == Pass::ThroughWalls; });
+    if (holding_ && !throughWalls &&
+        (holding_->Any || SmokeScreens(quads_, shot.ViewProjection) >= kSmokeWorthALayer)) {
+        holding_->Atlas = atlas;
+        Hold(shot);
+    }
+    if (!quads_.empty()) flat_.Draw(quads_, atlas, shot.ViewProjection);
 }
 
 const MeshPtr& ScenePainter::SkyFor(const Environment& air) {

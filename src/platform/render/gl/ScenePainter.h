@@ -12,6 +12,29 @@ namespace redoubt::gl {
 
 struct Lamps;
 
+/// Smoke held back from the shots of a picture, and all that was drawn after some of it.
+struct HeldSmoke {
+    /// The held quads of a shot, and what it needs to draw them.
+    struct Shot {
+        Mat4 ViewProjection;
+        Depths Share;
+        std::size_t First;
+        std::size_t Count;
+        Color Tint;
+    };
+
+    void Clear() {
+        Quads.clear();
+        Shots.clear();
+        Any = false;
+    }
+
+    std::vector<EffectQuad> Quads;
+    std::vector<Shot> Shots;
+    EffectAtlas Atlas;
+    bool Any = false; ///< any smoke at all
+};
+
 /// Draws what one camera sees into the bound framebuffer: solid meshes from near to far, the ground, the sky in the
 /// pixels that are left, and then all that is see-through from far to near.
 class ScenePainter {
@@ -29,6 +52,15 @@ public:
     void DrawSolid(const Shot& shot, Stage& stage);
     /// What blends over the solid picture; another shot may have drawn in between.
     void DrawSeeThrough(const Shot& shot, Stage& stage);
+
+    /// From now on until `StopHolding`, smoke is left out of the shots drawn and held back in `into` for a layer of its
+    /// own, which can be drawn at a lower resolution and laid over the picture later. Painters of shots drawn one
+    /// after another into the same picture hold into the same.
+    void HoldSmoke(HeldSmoke& into) { holding_ = &into; }
+    void StopHolding() { holding_ = nullptr; }
+    /// Draws the held smoke into the bound framebuffer, whose depth is the picture's, with the effects and tints that
+    /// came after it in each shot.
+    void DrawHeld(const HeldSmoke& held);
 
 private:
     enum class Pass { Solid, Ground, SeeThrough, ThroughWalls };
@@ -52,6 +84,9 @@ private:
     void DrawWith(const Item& item, const Shot& shot, unsigned features, const Lamps& lamps, std::size_t corners);
     void DrawSky(const Shot& shot);
     void DrawEffects(const Shot& shot, Stage& stage, const Viewpoint& view);
+    /// Holds back the smoke of the sorted `quads_`, and whatever comes after some smoke, and leaves in `quads_` what
+    /// the picture gets.
+    void Hold(const Shot& shot);
     const MeshPtr& SkyFor(const Environment& air);
 
     Resources& resources_;
@@ -63,6 +98,7 @@ private:
     std::size_t skyCorners_ = 0;
     bool flushed_ = false; ///< this shot has handed some of its triangles to the other threads
     std::vector<EffectQuad> quads_;
+    HeldSmoke* holding_ = nullptr;
     std::vector<const Program*> prepared_; ///< those that hold this shot's uniforms
     /// The features and textures of the shaders this shot has built.
     std::vector<std::pair<unsigned, const Texture*>> warmed_;
