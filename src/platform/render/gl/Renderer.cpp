@@ -23,6 +23,14 @@ const Lighting* LightingFor(const Camera& camera, Stage& stage) {
     return nullptr;
 }
 
+bool HasExtension(std::string_view wanted) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i)
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) == wanted) return true;
+    return false;
+}
+
 void ClearToBlack() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -31,7 +39,10 @@ void ClearToBlack() {
 } // namespace
 
 Renderer::Renderer(World& world, bool offscreen)
-    : world_(world), offscreen_(offscreen), software_(IsSoftwareRenderer()) {
+    : world_(world),
+      offscreen_(offscreen),
+      software_(IsSoftwareRenderer()),
+      readsDepth_(HasExtension("GL_NV_read_depth")) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
 }
@@ -165,7 +176,7 @@ void Renderer::DrawScreenCameras(std::span<const Camera* const> cameras, const C
         FinishFrame();
         // Smoke covers the picture a few times over and is soft: drawn at half the resolution each way, and laid over
         // the picture by the processor, which reads it back to smooth it anyway, it costs far less.
-        if (filtered) {
+        if (filtered && readsDepth_) {
             heldSmoke_.Clear();
             scene_.HoldSmoke(heldSmoke_);
             overlay_.HoldSmoke(heldSmoke_);

@@ -55,6 +55,8 @@ private:
     World& world_;
     bool offscreen_;
     bool software_;
+    /// The picture's depth can be read back, which its smoke layer needs.
+    bool readsDepth_;
     Resources resources_;
     FlatPainter flat_{resources_};
     ScenePainter scene_{resources_, flat_, software_};
