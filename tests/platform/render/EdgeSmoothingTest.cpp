@@ -31,22 +31,25 @@ Image SmoothedOneByOne(const Image& picture) {
     return smoothed;
 }
 
-/// A slanted edge across a noisy band, a faint step and flat ground, touching every border.
-Image Scene(int width, int height) {
-    std::mt19937 random(7);
+/// A picture whose pixels `paint(x, y, random)` gives, from a generator seeded alike each time.
+template <class Paint>
+Image Painted(int width, int height, unsigned seed, Paint paint) {
+    std::mt19937 random(seed);
     Image picture(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            Pixel& pixel = picture.At(x, y);
-            if (3 * x > 2 * y + width)
-                pixel = {230, 40, 25, 0};
-            else if (y < height / 3)
-                pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                         static_cast<std::uint8_t>(random()), 128};
-            else
-                pixel = x < width / 4 ? Pixel{90, 120, 60, 255} : Pixel{95, 124, 63, 255};
-        }
+        for (int x = 0; x < width; ++x) picture.At(x, y) = paint(x, y, random);
     return picture;
+}
+
+/// A slanted edge across a noisy band, a faint step and flat ground, touching every border.
+Image Scene(int width, int height) {
+    return Painted(width, height, 7, [&](int x, int y, std::mt19937& random) {
+        if (3 * x > 2 * y + width) return Pixel{230, 40, 25, 0};
+        if (y < height / 3)
+            return Pixel{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                         static_cast<std::uint8_t>(random()), 128};
+        return x < width / 4 ? Pixel{90, 120, 60, 255} : Pixel{95, 124, 63, 255};
+    });
 }
 
 void ExpectWithinALevel(const Image& seen, const Image& meant) {
@@ -124,16 +127,12 @@ Image LaidOneByOne(const Image& picture, const Image& layer) {
 
 /// Patches of premultiplied smoke with clear ground between them.
 Image Smoke(int width, int height) {
-    std::mt19937 random(11);
-    Image layer(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if ((x / 3 + y / 2) % 3 == 0) continue;
-            const auto alpha = static_cast<std::uint8_t>(random() % 256);
-            const auto ink = [&] { return static_cast<std::uint8_t>(random() % (alpha + 1)); };
-            layer.At(x, y) = {ink(), ink(), ink(), alpha};
-        }
-    return layer;
+    return Painted(width, height, 11, [](int x, int y, std::mt19937& random) {
+        if ((x / 3 + y / 2) % 3 == 0) return Pixel{0, 0, 0, 0};
+        const auto alpha = static_cast<std::uint8_t>(random() % 256);
+        const auto ink = [&] { return static_cast<std::uint8_t>(random() % (alpha + 1)); };
+        return Pixel{ink(), ink(), ink(), alpha};
+    });
 }
 
 TEST(EdgeSmoothingTest, LaysALayerOfHalfTheSizeOverAtAnySizeInOneBandOrSeveral) {
