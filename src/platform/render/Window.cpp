@@ -54,11 +54,8 @@ Window::Window(const WindowOptions& options)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    // Read when the renderer starts; a setting from outside stands.
+    // Read when the renderer starts; a count set from outside stands.
     setenv("LP_NUM_THREADS", kMostRendererThreads, 0);
-    // Its shortcut for flat drawing into a window's own format took 8 to 12 % more processor time a frame in a strike
-    // than its usual way, and it draws the same.
-    setenv("LP_PERF", "no_linear", 0);
     const glm::ivec2 size = offscreen_ ? kTokenSize : options.Size;
     const Uint32 kind = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
