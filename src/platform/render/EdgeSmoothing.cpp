@@ -31,6 +31,14 @@ std::uint32_t Word(const Pixel* pixel) {
     return word;
 }
 
+/// `count` pixels from `from` to `to`: a whole pass in one move, which a copy of a varying length is not.
+void CopyPixels(void* to, const void* from, int count) {
+    if (count == kChunk)
+        std::memcpy(to, from, sizeof(Pixel) * kChunk);
+    else
+        std::memcpy(to, from, sizeof(Pixel) * count);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 // Twice the lanes where the processor has them; the same operations in the same order, so the same pixels.
 #define REDOUBT_WIDER_WHERE_ABLE __attribute__((target_clones("avx2", "default")))
@@ -111,7 +119,7 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
                        level(green[x + 1], green[x] + green[x + 2], greenDown[x] + greenUp[x]) << 8 |
                        level(blue[x + 1], blue[x] + blue[x + 2], blueDown[x] + blueUp[x]) << 16 | 0xFF000000;
         }
-        std::memcpy(out + start, words, sizeof(Pixel) * count);
+        CopyPixels(out + start, words, count);
     }
 }
 
@@ -173,34 +181,76 @@ float Composite(float layer, float clear, std::uint32_t word, int channel) {
     return 0.5f * (laid + 255 - std::abs(laid - 255)) + 0.5f;
 }
 
-/// Pixel by pixel, for the few parts of the picture where depth changes.
-void LayAtEdges(const LayerTaps& taps, int start, int count, const float* depths, Pixel* out) {
-    for (int i = 0; i < count; ++i) {
-        const int left = start / 2 + (i + 1) / 2;
-        const float leftShare = i % 2 == 1 ? 0.75f : 0.25f, depth = depths[i];
-        float alike[5] = {}, all[5] = {};
-        for (const auto& [row, rowShare] : {std::pair(taps.Below, taps.BelowShare), {taps.Above, 1 - taps.BelowShare}})
-            for (const auto& [x, share] : {std::pair(left, leftShare), {left + 1, 1 - leftShare}}) {
-                const float weight = rowShare * share;
-                const bool same = std::abs(row[4 * taps.Stride + x] - depth) <= kSameDepth * (1 - depth);
-                for (int channel = 0; channel < 4; ++channel) {
-                    all[channel] += weight * row[channel * taps.Stride + x];
-                    if (same) alike[channel] += weight * row[channel * taps.Stride + x];
-                }
-                if (same) alike[4] += weight;
-            }
-        // With none at its depth, it is thinner than a pixel of the layer, and gets them all.
-        float layer[4];
-        for (int channel = 0; channel < 4; ++channel)
-            layer[channel] = alike[4] > 0 ? alike[channel] / alike[4] : all[channel];
-        const float clear = 1 - layer[3] * (1 / 255.0f);
-        const std::uint32_t word = Word(out + start + i);
-        const auto level = [&](int channel) {
-            return static_cast<std::uint32_t>(static_cast<int>(Composite(layer[channel], clear, word, channel)));
-        };
-        const std::uint32_t laid = level(0) | level(1) << 8 | level(2) << 16 | (word & 0xFF000000);
-        std::memcpy(static_cast<void*>(out + start + i), &laid, sizeof laid);
+/// A mask of all ones where `is` holds, for vector code.
+std::uint32_t MaskOf(bool is) {
+    return 0u - static_cast<std::uint32_t>(is);
+}
+
+float Masked(float value, std::uint32_t mask) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) & mask);
+}
+
+/// For the parts of the picture where depth changes: of the four pixels of the layer nearest each pixel of the
+/// picture, only those at its own depth count.
+REDOUBT_WIDER_WHERE_ABLE void LayAtEdges(const LayerTaps& taps, int start, int count, const float* depths, Pixel* out) {
+    constexpr int kPlanes = 5; // the four channels, and depth
+    float alike[4][kChunk] = {}, all[4][kChunk] = {}, alikeWeight[kChunk] = {};
+    float leftShares[kChunk], rightShares[kChunk];
+    for (int i = 0; i < kChunk; ++i) {
+        leftShares[i] = i % 2 == 1 ? 0.75f : 0.25f;
+        rightShares[i] = 1 - leftShares[i];
     }
+    const auto add = [&](const float(&tap)[kPlanes][kChunk], const float* shares, float rowShare) {
+        float weights[kChunk];
+        std::uint32_t same[kChunk];
+        for (int i = 0; i < kChunk; ++i) {
+            weights[i] = rowShare * shares[i];
+            // Both are at least 0, so they compare as integers.
+            same[i] = MaskOf(std::bit_cast<std::uint32_t>(std::abs(tap[4][i] - depths[i])) <=
+                             std::bit_cast<std::uint32_t>(kSameDepth * (1 - depths[i])));
+        }
+        for (int channel = 0; channel < 4; ++channel)
+            for (int i = 0; i < kChunk; ++i) {
+                const float share = weights[i] * tap[channel][i];
+                all[channel][i] += share;
+                alike[channel][i] += Masked(share, same[i]);
+            }
+        for (int i = 0; i < kChunk; ++i) alikeWeight[i] += Masked(weights[i], same[i]);
+    };
+    for (const auto& [row, rowShare] : {std::pair(taps.Below, taps.BelowShare), {taps.Above, 1 - taps.BelowShare}}) {
+        // Pixel 2j lies between the layer's j - 1 and j, pixel 2j + 1 between j and j + 1, each a column on.
+        float left[kPlanes][kChunk], right[kPlanes][kChunk];
+        for (int plane = 0; plane < kPlanes; ++plane) {
+            const float* at = row + plane * taps.Stride + start / 2;
+            for (int j = 0; j < kChunk / 2; ++j) {
+                left[plane][2 * j] = at[j];
+                left[plane][2 * j + 1] = at[j + 1];
+                right[plane][2 * j] = at[j + 1];
+                right[plane][2 * j + 1] = at[j + 2];
+            }
+        }
+        add(left, leftShares, rowShare);
+        add(right, rightShares, rowShare);
+    }
+    // With none at its depth, it is thinner than a pixel of the layer, and gets them all.
+    float layer[4][kChunk];
+    for (int channel = 0; channel < 4; ++channel)
+        for (int i = 0; i < kChunk; ++i) {
+            const std::uint32_t any = MaskOf(std::bit_cast<std::uint32_t>(alikeWeight[i]) != 0);
+            const float mean = alike[channel][i] / (alikeWeight[i] + Masked(1, ~any));
+            layer[channel][i] = std::bit_cast<float>((std::bit_cast<std::uint32_t>(mean) & any) |
+                                                     (std::bit_cast<std::uint32_t>(all[channel][i]) & ~any));
+        }
+    std::uint32_t words[kChunk];
+    CopyPixels(words, out + start, count);
+    for (int i = 0; i < kChunk; ++i) {
+        const float clear = 1 - layer[3][i] * (1 / 255.0f);
+        const auto level = [&](int channel) {
+            return static_cast<std::uint32_t>(static_cast<int>(Composite(layer[channel][i], clear, words[i], channel)));
+        };
+        words[i] = level(0) | level(1) << 8 | level(2) << 16 | (words[i] & 0xFF000000);
+    }
+    CopyPixels(out + start, words, count);
 }
 
 /// Lays the mixed row of a layer over a row of the picture, of `depths`, twice as wide.
@@ -213,23 +263,29 @@ REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, 
         const float* from = mixed + start / 2;
         // Most of a picture has no smoke over it. As integers, for vector code; no channel is below 0.
         std::uint32_t any = 0;
-        for (int i = 0; i < kChunk / 2 + 2; ++i)
-            for (int channel = 0; channel < 4; ++channel)
-                any |= std::bit_cast<std::uint32_t>(from[channel * stride + i]);
+        // A whole pass of each channel, for vector code: the room after a row's end holds nothing, and a pixel of the
+        // layer too far to tap adds nothing where it does count.
+        for (int channel = 0; channel < 4; ++channel)
+            for (int i = 0; i < kChunk; ++i) any |= std::bit_cast<std::uint32_t>(from[channel * stride + i]);
         if (!any) continue;
-        // Depths are never below 0 either, so they compare as integers too.
-        float here[kChunk] = {};
+        // Depths are never below 0 either, so they compare as integers too. A short pass repeats its last.
+        float here[kChunk];
+        if (count == kChunk)
+            for (int i = 0; i < kChunk; ++i) here[i] = DepthOf(depths[start + i]);
+        else
+            for (int i = 0; i < kChunk; ++i) here[i] = DepthOf(depths[start + std::min(i, count - 1)]);
         std::uint32_t nearest = ~0u, farthest = 0;
-        for (int i = 0; i < count; ++i) here[i] = DepthOf(depths[start + i]);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < kChunk; ++i) {
             nearest = std::min(nearest, std::bit_cast<std::uint32_t>(here[i]));
             farthest = std::max(farthest, std::bit_cast<std::uint32_t>(here[i]));
         }
         for (const float* row : {taps.Below, taps.Above})
-            for (int i = 0; i < kChunk / 2 + 2; ++i) {
+            for (int i = 0; i < kChunk; ++i) {
+                // Those past the layer's pixels that the pass taps count for neither.
+                const std::uint32_t tapped = MaskOf(i < kChunk / 2 + 2);
                 const std::uint32_t depth = std::bit_cast<std::uint32_t>(row[4 * stride + start / 2 + i]);
-                nearest = std::min(nearest, depth);
-                farthest = std::max(farthest, depth);
+                nearest = std::min(nearest, depth | ~tapped);
+                farthest = std::max(farthest, depth & tapped);
             }
         const float far = std::bit_cast<float>(farthest);
         if (far - std::bit_cast<float>(nearest) > kSameDepth * (1 - far)) {
@@ -244,7 +300,7 @@ REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, 
                 layer[channel][2 * i + 1] = 0.75f * at[1] + 0.25f * at[2];
             }
         std::uint32_t words[kChunk];
-        std::memcpy(words, out + start, sizeof(Pixel) * count);
+        CopyPixels(words, out + start, count);
         for (int i = 0; i < kChunk; ++i) {
             const float clear = 1 - layer[3][i] * (1 / 255.0f);
             const auto level = [&](int channel) {
@@ -253,7 +309,7 @@ REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, 
             };
             words[i] = level(0) | level(1) << 8 | level(2) << 16 | (words[i] & 0xFF000000);
         }
-        std::memcpy(out + start, words, sizeof(Pixel) * count);
+        CopyPixels(out + start, words, count);
     }
 }
 
