@@ -313,6 +313,21 @@ REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, 
     }
 }
 
+/// Each two by two of two rows into one, a chunk at a time.
+REDOUBT_WIDER_WHERE_ABLE void FarthestOfFourRow(const std::uint32_t* low, const std::uint32_t* high, int width,
+                                                std::uint32_t* __restrict out) {
+    const int whole = width / (2 * kChunk) * (2 * kChunk);
+    for (int start = 0; start < whole; start += 2 * kChunk) {
+        std::uint32_t farther[2 * kChunk];
+        for (int i = 0; i < 2 * kChunk; ++i) farther[i] = std::max(low[start + i], high[start + i]);
+        for (int i = 0; i < kChunk; ++i) out[start / 2 + i] = std::max(farther[2 * i], farther[2 * i + 1]);
+    }
+    for (int x = whole; x < width; x += 2) {
+        const std::uint32_t left = std::max(low[x], high[x]);
+        out[x / 2] = x + 1 < width ? std::max(left, std::max(low[x + 1], high[x + 1])) : left;
+    }
+}
+
 } // namespace
 
 EdgeSmoothing::EdgeSmoothing(int threads)
@@ -339,6 +354,22 @@ void EdgeSmoothing::Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<con
     crew_.Run([&](int) {
         for (int band = next++; band < count; band = next++)
             bands_[band].Lay(job, size.y * band / count, size.y * (band + 1) / count);
+    });
+}
+
+void EdgeSmoothing::FarthestOfFour(std::span<const std::uint32_t> depths, glm::ivec2 size,
+                                   std::span<std::uint32_t> layerDepths) {
+    const glm::ivec2 layerSize = (size + 1) / 2;
+    const int count = static_cast<int>(bands_.size());
+    std::atomic<int> next = 0;
+    crew_.Run([&](int) {
+        for (int band = next++; band < count; band = next++)
+            for (int y = layerSize.y * band / count; y < layerSize.y * (band + 1) / count; ++y) {
+                const std::uint32_t* low = depths.data() + static_cast<std::size_t>(2 * y) * size.x;
+                const std::uint32_t* high =
+                    depths.data() + static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
+                FarthestOfFourRow(low, high, size.x, layerDepths.data() + static_cast<std::size_t>(y) * layerSize.x);
+            }
     });
 }
 

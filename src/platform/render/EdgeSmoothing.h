@@ -24,6 +24,10 @@ public:
     void Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<const Pixel> layer, glm::ivec2 layerSize,
              std::span<const std::uint32_t> depths, std::span<const std::uint32_t> layerDepths);
 
+    /// The farthest of each two by two of `depths`, of `size`, into `layerDepths`, of half the size each way (rounded
+    /// up): the depth that a layer of that size is drawn against.
+    void FarthestOfFour(std::span<const std::uint32_t> depths, glm::ivec2 size, std::span<std::uint32_t> layerDepths);
+
 private:
     struct Layering {
         std::span<Pixel> Picture;

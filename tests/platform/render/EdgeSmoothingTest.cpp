@@ -188,5 +188,27 @@ TEST(EdgeSmoothingTest, LaysSmokeBehindAnEdgeUpToItAndNotOverWhatIsInFront) {
         for (int x = 0; x < kSize.x; ++x) EXPECT_EQ(picture.At(x, y), x < kPostEnd ? kPost : smoky) << x << ", " << y;
 }
 
+TEST(EdgeSmoothingTest, TakesTheFarthestOfEachFourDepthsAtAnySizeInOneBandOrSeveral) {
+    std::mt19937 random(5);
+    EdgeSmoothing alone, together(3);
+    for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(37, 23), glm::ivec2(70, 9)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        std::vector<std::uint32_t> depths(static_cast<std::size_t>(size.x) * size.y);
+        for (std::uint32_t& depth : depths) depth = random();
+        const glm::ivec2 half = (size + 1) / 2;
+        std::vector<std::uint32_t> meant(static_cast<std::size_t>(half.x) * half.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                std::uint32_t& farthest = meant[(y / 2) * half.x + x / 2];
+                farthest = std::max(farthest, depths[y * size.x + x]);
+            }
+        std::vector<std::uint32_t> inOne(meant.size()), inSeveral(meant.size());
+        alone.FarthestOfFour(depths, size, inOne);
+        together.FarthestOfFour(depths, size, inSeveral);
+        EXPECT_EQ(inOne, meant);
+        EXPECT_EQ(inSeveral, meant);
+    }
+}
+
 } // namespace
 } // namespace redoubt

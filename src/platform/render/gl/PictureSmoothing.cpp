@@ -9,14 +9,6 @@ namespace {
 /// share it. Four left a frame at Medium about 1.2 ms longer than the old shader did, eight about 0.8.
 constexpr unsigned kMostThreads = 8;
 
-/// Each two pixels of each of two rows into one.
-void FarthestOfFour(const std::uint32_t* low, const std::uint32_t* high, int width, std::uint32_t* __restrict farther,
-                    std::uint32_t* __restrict out) {
-    for (int x = 0; x < width; ++x) farther[x] = std::max(low[x], high[x]);
-    for (int x = 0; x < width / 2; ++x) out[x] = std::max(farther[2 * x], farther[2 * x + 1]);
-    if (width % 2 == 1) out[width / 2] = farther[width - 1];
-}
-
 } // namespace
 
 PictureSmoothing::PictureSmoothing()
@@ -59,13 +51,7 @@ void PictureSmoothing::DrawLayer(const Framebuffer& picture, const std::function
     // The farthest of each four, so that smoke behind the edge of something nearer reaches the edge; it is laid only
     // over the pixels at its depth.
     layerDepths_.resize(static_cast<std::size_t>(layerSize.x) * layerSize.y);
-    farther_.resize(size.x);
-    for (int y = 0; y < layerSize.y; ++y) {
-        const std::uint32_t* low = depths_.data() + static_cast<std::size_t>(2 * y) * size.x;
-        const std::uint32_t* high = depths_.data() + static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
-        FarthestOfFour(low, high, size.x, farther_.data(),
-                       layerDepths_.data() + static_cast<std::size_t>(y) * layerSize.x);
-    }
+    smoothing_.FarthestOfFour(depths_, size, layerDepths_);
     BindTexture(kMainUnit, layer_->Depth);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerSize.x, layerSize.y, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                     layerDepths_.data());

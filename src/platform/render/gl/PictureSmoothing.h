@@ -32,7 +32,6 @@ private:
 
     std::vector<Pixel> pixels_;
     std::vector<std::uint32_t> depths_;
-    std::vector<std::uint32_t> farther_;
     std::vector<std::uint32_t> layerDepths_;
     std::vector<Pixel> layerPixels_;
     std::optional<Layer> layer_;
