@@ -123,14 +123,9 @@ REDOUBT_WIDER_WHERE_ABLE void SmoothRow(const float* below, const float* here, c
     }
 }
 
-/// Depth as 32-bit fixed point, into 0..1: the 24 bits that it was stored with, which a float keeps exactly.
-float DepthOf(std::uint32_t fixed) {
-    return static_cast<float>(fixed >> 8) * (1 / 16777216.0f);
-}
-
 /// One row of a layer into its four channels and its depth, each from its second float, with copies of its end
 /// pixels before and after. Returns whether any of it is not clear.
-[[gnu::noinline]] REDOUBT_WIDER_WHERE_ABLE bool SpreadLayer(const Pixel* pixels, const std::uint32_t* depths, int width,
+[[gnu::noinline]] REDOUBT_WIDER_WHERE_ABLE bool SpreadLayer(const Pixel* pixels, const float* depths, int width,
                                                             float* __restrict red, float* __restrict green,
                                                             float* __restrict blue, float* __restrict alpha,
                                                             float* __restrict depth) {
@@ -143,7 +138,7 @@ float DepthOf(std::uint32_t fixed) {
         any |= word;
     };
     ForEachWord(pixels, width, spread);
-    for (int x = 0; x < width; ++x) depth[x + 1] = DepthOf(depths[x]);
+    std::copy_n(depths, width, depth + 1);
     for (float* plane : {red, green, blue, alpha, depth}) {
         plane[0] = plane[1];
         plane[width + 1] = plane[width];
@@ -254,7 +249,7 @@ REDOUBT_WIDER_WHERE_ABLE void LayAtEdges(const LayerTaps& taps, int start, int c
 }
 
 /// Lays the mixed row of a layer over a row of the picture, of `depths`, twice as wide.
-REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, const std::uint32_t* depths, Pixel* out,
+REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, const float* depths, Pixel* out,
                                      int width) {
     const int stride = taps.Stride;
     for (int start = 0; start < width; start += kChunk) {
@@ -271,9 +266,9 @@ REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, 
         // Depths are never below 0 either, so they compare as integers too. A short pass repeats its last.
         float here[kChunk];
         if (count == kChunk)
-            for (int i = 0; i < kChunk; ++i) here[i] = DepthOf(depths[start + i]);
+            for (int i = 0; i < kChunk; ++i) here[i] = depths[start + i];
         else
-            for (int i = 0; i < kChunk; ++i) here[i] = DepthOf(depths[start + std::min(i, count - 1)]);
+            for (int i = 0; i < kChunk; ++i) here[i] = depths[start + std::min(i, count - 1)];
         std::uint32_t nearest = ~0u, farthest = 0;
         for (int i = 0; i < kChunk; ++i) {
             nearest = std::min(nearest, std::bit_cast<std::uint32_t>(here[i]));
@@ -314,16 +309,15 @@ REDOUBT_WIDER_WHERE_ABLE void LayRow(const float* mixed, const LayerTaps& taps, 
 }
 
 /// Each two by two of two rows into one, a chunk at a time.
-REDOUBT_WIDER_WHERE_ABLE void FarthestOfFourRow(const std::uint32_t* low, const std::uint32_t* high, int width,
-                                                std::uint32_t* __restrict out) {
+REDOUBT_WIDER_WHERE_ABLE void FarthestOfFourRow(const float* low, const float* high, int width, float* __restrict out) {
     const int whole = width / (2 * kChunk) * (2 * kChunk);
     for (int start = 0; start < whole; start += 2 * kChunk) {
-        std::uint32_t farther[2 * kChunk];
+        float farther[2 * kChunk];
         for (int i = 0; i < 2 * kChunk; ++i) farther[i] = std::max(low[start + i], high[start + i]);
         for (int i = 0; i < kChunk; ++i) out[start / 2 + i] = std::max(farther[2 * i], farther[2 * i + 1]);
     }
     for (int x = whole; x < width; x += 2) {
-        const std::uint32_t left = std::max(low[x], high[x]);
+        const float left = std::max(low[x], high[x]);
         out[x / 2] = x + 1 < width ? std::max(left, std::max(low[x + 1], high[x + 1])) : left;
     }
 }
@@ -346,7 +340,7 @@ void EdgeSmoothing::Smooth(std::span<Pixel> picture, glm::ivec2 size) {
 }
 
 void EdgeSmoothing::Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<const Pixel> layer, glm::ivec2 layerSize,
-                        std::span<const std::uint32_t> depths, std::span<const std::uint32_t> layerDepths) {
+                        std::span<const float> depths, std::span<const float> layerDepths) {
     const int count = static_cast<int>(bands_.size());
     const Layering job{picture, size, layer, layerSize, depths, layerDepths};
     // In turn, as the bands are smoothed.
@@ -357,17 +351,15 @@ void EdgeSmoothing::Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<con
     });
 }
 
-void EdgeSmoothing::FarthestOfFour(std::span<const std::uint32_t> depths, glm::ivec2 size,
-                                   std::span<std::uint32_t> layerDepths) {
+void EdgeSmoothing::FarthestOfFour(std::span<const float> depths, glm::ivec2 size, std::span<float> layerDepths) {
     const glm::ivec2 layerSize = (size + 1) / 2;
     const int count = static_cast<int>(bands_.size());
     std::atomic<int> next = 0;
     crew_.Run([&](int) {
         for (int band = next++; band < count; band = next++)
             for (int y = layerSize.y * band / count; y < layerSize.y * (band + 1) / count; ++y) {
-                const std::uint32_t* low = depths.data() + static_cast<std::size_t>(2 * y) * size.x;
-                const std::uint32_t* high =
-                    depths.data() + static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
+                const float* low = depths.data() + static_cast<std::size_t>(2 * y) * size.x;
+                const float* high = depths.data() + static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
                 FarthestOfFourRow(low, high, size.x, layerDepths.data() + static_cast<std::size_t>(y) * layerSize.x);
             }
     });

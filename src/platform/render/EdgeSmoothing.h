@@ -19,14 +19,14 @@ public:
     /// Smooths `picture`, of `size`, where it lies, and makes it opaque. Allocates only when the width grows.
     void Smooth(std::span<Pixel> picture, glm::ivec2 size);
     /// Lays `layer`, of premultiplied colour and half the size of `picture` each way (rounded up), over it, filtered
-    /// up. The depths of both, as 24-bit fixed point in the high bits, keep what lies behind an edge of the picture
-    /// from spilling over it.
+    /// up. The depths of both, 0..1 as the renderer keeps them, keep what lies behind an edge of the picture from
+    /// spilling over it.
     void Lay(std::span<Pixel> picture, glm::ivec2 size, std::span<const Pixel> layer, glm::ivec2 layerSize,
-             std::span<const std::uint32_t> depths, std::span<const std::uint32_t> layerDepths);
+             std::span<const float> depths, std::span<const float> layerDepths);
 
     /// The farthest of each two by two of `depths`, of `size`, into `layerDepths`, of half the size each way (rounded
     /// up): the depth that a layer of that size is drawn against.
-    void FarthestOfFour(std::span<const std::uint32_t> depths, glm::ivec2 size, std::span<std::uint32_t> layerDepths);
+    void FarthestOfFour(std::span<const float> depths, glm::ivec2 size, std::span<float> layerDepths);
 
 private:
     struct Layering {
@@ -34,8 +34,8 @@ private:
         glm::ivec2 Size;
         std::span<const Pixel> Layer;
         glm::ivec2 LayerSize;
-        std::span<const std::uint32_t> Depths;
-        std::span<const std::uint32_t> LayerDepths;
+        std::span<const float> Depths;
+        std::span<const float> LayerDepths;
     };
 
     /// Rows of a picture, each smoothed from a copy of itself and the two beside it, as floats a channel after another.

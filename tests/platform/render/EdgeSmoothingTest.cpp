@@ -97,11 +97,6 @@ TEST(EdgeSmoothingTest, SoftensAStepAndLeavesFlatGroundAndFaintStepsAlone) {
     }
 }
 
-/// Depth as the renderer reads it back: 24 bits of 0..1 in the high bits.
-std::uint32_t Fixed(float depth) {
-    return static_cast<std::uint32_t>(depth * 16777215.0f) << 8;
-}
-
 /// The layer filtered up as written down: each pixel of the picture lies a quarter of a layer's pixel from the
 /// nearest on each axis, the border pixels standing in for those beyond.
 Image LaidOneByOne(const Image& picture, const Image& layer) {
@@ -143,9 +138,9 @@ TEST(EdgeSmoothingTest, LaysALayerOfHalfTheSizeOverAtAnySizeInOneBandOrSeveral) 
         const glm::ivec2 layerSize = (size + 1) / 2;
         const Image picture = Scene(size.x, size.y), layer = Smoke(layerSize.x, layerSize.y);
         // One surface, at one depth but for a step too small to count as an edge.
-        std::vector<std::uint32_t> depths(picture.Pixels().size(), Fixed(0.9f));
-        std::vector<std::uint32_t> layerDepths(layer.Pixels().size(), Fixed(0.9f));
-        for (std::size_t i = 0; i < depths.size(); i += 5) depths[i] = Fixed(0.901f);
+        std::vector<float> depths(picture.Pixels().size(), 0.9f);
+        std::vector<float> layerDepths(layer.Pixels().size(), 0.9f);
+        for (std::size_t i = 0; i < depths.size(); i += 5) depths[i] = 0.901f;
         Image laid = picture;
         alone.Lay(laid.Pixels(), size, layer.Pixels(), layerSize, depths, layerDepths);
         const Image meant = LaidOneByOne(picture, layer);
@@ -170,17 +165,17 @@ TEST(EdgeSmoothingTest, LaysSmokeBehindAnEdgeUpToItAndNotOverWhatIsInFront) {
     constexpr int kPostEnd = 13;
     constexpr Pixel kPost{200, 30, 30, 255}, kGround{20, 90, 40, 255}, kSmoke{100, 100, 100, 128};
     Image picture(kSize.x, kSize.y), layer(kLayerSize.x, kLayerSize.y);
-    std::vector<std::uint32_t> depths(picture.Pixels().size()), layerDepths(layer.Pixels().size());
+    std::vector<float> depths(picture.Pixels().size()), layerDepths(layer.Pixels().size());
     for (int y = 0; y < kSize.y; ++y)
         for (int x = 0; x < kSize.x; ++x) {
             picture.At(x, y) = x < kPostEnd ? kPost : kGround;
-            depths[y * kSize.x + x] = Fixed(x < kPostEnd ? 0.3f : 0.99f);
+            depths[y * kSize.x + x] = x < kPostEnd ? 0.3f : 0.99f;
         }
     for (int y = 0; y < kLayerSize.y; ++y)
         for (int x = 0; x < kLayerSize.x; ++x) {
             const bool behind = 2 * x + 1 >= kPostEnd;
             layer.At(x, y) = behind ? kSmoke : Pixel{};
-            layerDepths[y * kLayerSize.x + x] = Fixed(behind ? 0.99f : 0.3f);
+            layerDepths[y * kLayerSize.x + x] = behind ? 0.99f : 0.3f;
         }
     EdgeSmoothing().Lay(picture.Pixels(), kSize, layer.Pixels(), kLayerSize, depths, layerDepths);
     const Pixel smoky{110, 145, 120, 255};
@@ -193,16 +188,17 @@ TEST(EdgeSmoothingTest, TakesTheFarthestOfEachFourDepthsAtAnySizeInOneBandOrSeve
     EdgeSmoothing alone, together(3);
     for (const glm::ivec2 size : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(37, 23), glm::ivec2(70, 9)}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        std::vector<std::uint32_t> depths(static_cast<std::size_t>(size.x) * size.y);
-        for (std::uint32_t& depth : depths) depth = random();
+        std::vector<float> depths(static_cast<std::size_t>(size.x) * size.y);
+        std::uniform_real_distribution<float> anywhere(0, 1);
+        for (float& depth : depths) depth = anywhere(random);
         const glm::ivec2 half = (size + 1) / 2;
-        std::vector<std::uint32_t> meant(static_cast<std::size_t>(half.x) * half.y);
+        std::vector<float> meant(static_cast<std::size_t>(half.x) * half.y);
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x) {
-                std::uint32_t& farthest = meant[(y / 2) * half.x + x / 2];
+                float& farthest = meant[(y / 2) * half.x + x / 2];
                 farthest = std::max(farthest, depths[y * size.x + x]);
             }
-        std::vector<std::uint32_t> inOne(meant.size()), inSeveral(meant.size());
+        std::vector<float> inOne(meant.size()), inSeveral(meant.size());
         alone.FarthestOfFour(depths, size, inOne);
         together.FarthestOfFour(depths, size, inSeveral);
         EXPECT_EQ(inOne, meant);

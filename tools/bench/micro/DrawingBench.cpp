@@ -65,21 +65,20 @@ BENCHMARK(SmoothEdges)
 void LaySmoke(benchmark::State& state) {
     const glm::ivec2 size(1280, 720), layerSize = size / 2;
     const bool edges = state.range(0) != 0;
-    const auto fixed = [](float depth) { return static_cast<std::uint32_t>(depth * 16777215.0f) << 8; };
     Image picture(size.x, size.y), layer(layerSize.x, layerSize.y);
-    std::vector<std::uint32_t> depths(picture.Pixels().size()), layerDepths(layer.Pixels().size());
+    std::vector<float> depths(picture.Pixels().size()), layerDepths(layer.Pixels().size());
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
             const bool post = edges && x % 11 < 3;
             picture.At(x, y) = post ? Pixel{200, 30, 30, 255} : Pixel{20, 90, 40, 255};
-            depths[y * size.x + x] = fixed(post ? 0.3f : 0.99f);
+            depths[y * size.x + x] = post ? 0.3f : 0.99f;
         }
     for (int y = 0; y < layerSize.y; ++y)
         for (int x = 0; x < layerSize.x; ++x) {
             const auto alpha = static_cast<std::uint8_t>(60 + (x * 7 + y * 3) % 120);
             layer.At(x, y) = Pixel{static_cast<std::uint8_t>(alpha / 2), static_cast<std::uint8_t>(alpha / 2),
                                    static_cast<std::uint8_t>(alpha / 2), alpha};
-            layerDepths[y * layerSize.x + x] = fixed(edges && (2 * x) % 11 < 3 ? 0.3f : 0.99f);
+            layerDepths[y * layerSize.x + x] = edges && (2 * x) % 11 < 3 ? 0.3f : 0.99f;
         }
     EdgeSmoothing smoothing(1);
     for ([[maybe_unused]] auto _ : state) {

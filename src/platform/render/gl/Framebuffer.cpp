@@ -19,7 +19,8 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size_(size), samples_(s
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // Floats, which the processor reads back as they are where it needs them.
+    attach(depth_, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
     if (samples > 0)
         attach(sampledColor_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     else

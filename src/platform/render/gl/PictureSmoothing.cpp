@@ -18,7 +18,7 @@ PictureSmoothing::Layer::Layer(glm::ivec2 size) : Size(size) {
     glBindRenderbuffer(GL_RENDERBUFFER, Color);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     BindTexture(kMainUnit, Depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, Drawn);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Depth, 0);
@@ -47,13 +47,14 @@ void PictureSmoothing::DrawLayer(const Framebuffer& picture, const std::function
     if (!(layer_ && layer_->Size == layerSize)) layer_.emplace(layerSize);
     depths_.resize(static_cast<std::size_t>(size.x) * size.y);
     picture.BindDrawnForReading();
-    glReadPixels(0, 0, size.x, size.y, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, depths_.data());
+    glReadPixels(0, 0, size.x, size.y, GL_DEPTH_COMPONENT, GL_FLOAT, depths_.data());
     // The farthest of each four, so that smoke behind the edge of something nearer reaches the edge; it is laid only
     // over the pixels at its depth.
     layerDepths_.resize(static_cast<std::size_t>(layerSize.x) * layerSize.y);
     smoothing_.FarthestOfFour(depths_, size, layerDepths_);
     BindTexture(kMainUnit, layer_->Depth);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerSize.x, layerSize.y, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    // As floats into floats, which the driver copies as they are: fixed point took it a millisecond.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerSize.x, layerSize.y, GL_DEPTH_COMPONENT, GL_FLOAT,
                     layerDepths_.data());
     glBindFramebuffer(GL_FRAMEBUFFER, layer_->Drawn);
     glViewport(0, 0, layerSize.x, layerSize.y);

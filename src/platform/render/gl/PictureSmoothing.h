@@ -31,8 +31,8 @@ private:
     void DrawLayer(const Framebuffer& picture, const std::function<void()>& drawLayer);
 
     std::vector<Pixel> pixels_;
-    std::vector<std::uint32_t> depths_;
-    std::vector<std::uint32_t> layerDepths_;
+    std::vector<float> depths_;
+    std::vector<float> layerDepths_;
     std::vector<Pixel> layerPixels_;
     std::optional<Layer> layer_;
     EdgeSmoothing smoothing_;
