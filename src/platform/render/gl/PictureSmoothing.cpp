@@ -17,11 +17,14 @@ PictureSmoothing::PictureSmoothing()
 PictureSmoothing::Layer::Layer(glm::ivec2 size) : Size(size) {
     glBindRenderbuffer(GL_RENDERBUFFER, Color);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    BindTexture(kMainUnit, Depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, Depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, size.x, size.y);
+    BindTexture(kMainUnit, Farthest);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R32F, size.x, size.y);
+    SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, Drawn);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Color);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Depth, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, Depth);
 }
 
 void PictureSmoothing::Smooth(const Framebuffer& picture, const std::function<void()>& drawLayer) {
@@ -52,12 +55,23 @@ void PictureSmoothing::DrawLayer(const Framebuffer& picture, const std::function
     // over the pixels at its depth.
     layerDepths_.resize(static_cast<std::size_t>(layerSize.x) * layerSize.y);
     smoothing_.FarthestOfFour(depths_, size, layerDepths_);
-    BindTexture(kMainUnit, layer_->Depth);
-    // As floats into floats, which the driver copies as they are: fixed point took it a millisecond.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerSize.x, layerSize.y, GL_DEPTH_COMPONENT, GL_FLOAT,
-                    layerDepths_.data());
+    // Into a texture of colour, which the driver copies as it is, and from there into the depth: straight into the
+    // depth, the driver converted them one by one, for half a millisecond of the frame's critical path.
+    BindTexture(kMainUnit, layer_->Farthest);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layerSize.x, layerSize.y, GL_RED, GL_FLOAT, layerDepths_.data());
     glBindFramebuffer(GL_FRAMEBUFFER, layer_->Drawn);
     glViewport(0, 0, layerSize.x, layerSize.y);
+    Program& depths = depthsIn_ ? *depthsIn_ : depthsIn_.emplace("depths", 0u);
+    depths.Use();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(true);
+    glColorMask(false, false, false, false);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glColorMask(true, true, true, true);
+    glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     drawLayer();

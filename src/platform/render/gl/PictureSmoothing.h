@@ -2,6 +2,7 @@
 
 #include "platform/render/EdgeSmoothing.h"
 #include "platform/render/gl/Framebuffer.h"
+#include "platform/render/gl/Program.h"
 
 #include <functional>
 
@@ -24,7 +25,8 @@ private:
 
         glm::ivec2 Size;
         Renderbuffer Color;
-        TextureName Depth;
+        Renderbuffer Depth;
+        TextureName Farthest; ///< the depths, as colour
         FramebufferName Drawn;
     };
 
@@ -35,6 +37,7 @@ private:
     std::vector<float> layerDepths_;
     std::vector<Pixel> layerPixels_;
     std::optional<Layer> layer_;
+    std::optional<Program> depthsIn_; ///< draws `Layer::Farthest` into its depth; made at its first use
     EdgeSmoothing smoothing_;
 };
 
