@@ -30,11 +30,15 @@ PictureSmoothing::Layer::Layer(glm::ivec2 size) : Size(size) {
 void PictureSmoothing::Smooth(const Framebuffer& picture, const std::function<void()>& drawLayer) {
     const glm::ivec2 size = picture.Size();
     pixels_.resize(static_cast<std::size_t>(size.x) * size.y);
+    // The renderer's threads draw the layer while this one reads the picture back.
+    if (drawLayer) {
+        DrawLayer(picture, drawLayer);
+        glFlush();
+    }
     picture.Resolve();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     // Laid over before the edges are smoothed, so that an edge in front of smoke is smoothed against it.
     if (drawLayer) {
-        DrawLayer(picture, drawLayer);
         layerPixels_.resize(static_cast<std::size_t>(layer_->Size.x) * layer_->Size.y);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, layer_->Drawn);
         glReadPixels(0, 0, layer_->Size.x, layer_->Size.y, GL_RGBA, GL_UNSIGNED_BYTE, layerPixels_.data());
