@@ -30,7 +30,8 @@ PictureSmoothing::Layer::Layer(glm::ivec2 size) : Size(size) {
 void PictureSmoothing::Smooth(const Framebuffer& picture, const std::function<void()>& drawLayer) {
     const glm::ivec2 size = picture.Size();
     pixels_.resize(static_cast<std::size_t>(size.x) * size.y);
-    // The renderer's threads draw the layer while this one reads the picture back.
+    // Handed to the renderer's threads first: reading the picture back waits for them to draw it, but the frame comes
+    // out a little shorter than with the layer drawn after.
     if (drawLayer) {
         DrawLayer(picture, drawLayer);
         glFlush();
