@@ -5,34 +5,38 @@
 namespace redoubt {
 
 Crew::Crew(int threads) {
-    for (int part = 1; part < std::max(threads, 1); ++part)
-        helpers_.emplace_back([this, part](std::stop_token stop) { Help(stop, part); });
+    for (int part = 1; part < std::max(threads, 1); ++part) helpers_.emplace_back([this, part] { Help(part); });
+}
+
+Crew::~Crew() {
+    stopping_ = true;
+    round_.fetch_add(1, std::memory_order_release);
+    round_.notify_all();
+    helpers_.clear();
 }
 
 void Crew::Run(const void* context, Call call) {
     if (!helpers_.empty()) {
-        const std::scoped_lock lock(mutex_);
         context_ = context;
         call_ = call;
-        working_ = static_cast<int>(helpers_.size());
-        ++round_;
+        working_.store(static_cast<int>(helpers_.size()), std::memory_order_relaxed);
+        round_.fetch_add(1, std::memory_order_release);
+        round_.notify_all();
     }
-    woken_.notify_all();
     call(context, 0);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return working_ == 0; });
+    for (int left = working_.load(std::memory_order_acquire); left != 0;
+         left = working_.load(std::memory_order_acquire))
+        working_.wait(left, std::memory_order_acquire);
 }
 
-void Crew::Help(std::stop_token stop, int part) {
+void Crew::Help(int part) {
     int round = 0;
     while (true) {
-        std::unique_lock lock(mutex_);
-        if (!woken_.wait(lock, stop, [&] { return round_ != round; })) return;
-        round = round_;
-        lock.unlock();
+        round_.wait(round, std::memory_order_acquire);
+        round = round_.load(std::memory_order_acquire);
+        if (stopping_) return;
         call_(context_, part);
-        lock.lock();
-        if (--working_ == 0) done_.notify_one();
+        if (working_.fetch_sub(1, std::memory_order_acq_rel) == 1) working_.notify_one();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -12,6 +11,7 @@ class Crew {
 public:
     /// `threads` counts the caller's.
     explicit Crew(int threads);
+    ~Crew();
 
     int Size() const { return static_cast<int>(helpers_.size()) + 1; }
     /// Calls `work(part)` for each part from 0 to `Size()`, at once, and returns when all have returned.
@@ -24,14 +24,14 @@ private:
     using Call = void (*)(const void* context, int part);
 
     void Run(const void* context, Call call);
-    void Help(std::stop_token stop, int part);
+    void Help(int part);
 
-    std::mutex mutex_;
-    std::condition_variable_any woken_, done_;
-    const void* context_ = nullptr;
+    // Each helper waits on the count of rounds itself, so that all of them wake at once rather than in turn on a lock.
+    const void* context_ = nullptr; ///< written before `round_` moves on, read after
     Call call_ = nullptr;
-    int round_ = 0;   ///< pieces of work handed out so far
-    int working_ = 0; ///< helpers still at this one
+    std::atomic<int> round_ = 0;   ///< pieces of work handed out so far
+    std::atomic<int> working_ = 0; ///< helpers still at this one
+    std::atomic<bool> stopping_ = false;
     std::vector<std::jthread> helpers_;
 };
 
